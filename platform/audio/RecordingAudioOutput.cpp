@@ -1,0 +1,10 @@
+#include "platform/audio/RecordingAudioOutput.h"
+
+namespace engine {
+
+void RecordingAudioOutput::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    if (clip.Empty()) return;
+    m_plays.push_back(Play{clip.Name(), ClampVolume(volumeScale), m_frame, m_nextSequence++});
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/obscured/ObscuredFloat.h"
+#include "platform/obscured/ObscuredInt.h"
+#include "platform/obscured/ObscuredString.h"
+#include "platform/prefs/PrefValue.h"
+
+namespace engine {
+
+/// Typed preference values by text key. Every value is held in memory (masked) after the store
+/// loads, so reads never touch the database; each write goes straight to the database as a
+/// transaction of its own. A key read as another type than it was written gives the default.
+/// Rows that do not read back are kept on disk, read as absent and are reported once.
+/// PlainStore and SecureStore decide how a row is laid out. Main thread only.
+class PrefStore {
+  public:
+    virtual ~PrefStore() = default;
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    /// The int stored under `key`, or `def` when absent, unreadable or not an int.
+    std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const;
+    /// The float stored under `key`, or `def` when absent, unreadable or not a float.
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    /// The text stored under `key`, or `def` when absent, unreadable or not a text.
+    std::string GetString(std::string_view key, std::string_view def = {}) const;
+
+    // Setters save at once. They return false when the database refused the write (said on
+    // stderr); the value is still kept in memory for this session.
+    /// Stores an int under `key`, replacing any value of any type.
+    bool SetInt(std::string_view key, std::int32_t value) { return Set(key, value); }
+    /// Stores a float under `key`, replacing any value of any type.
+    bool SetFloat(std::string_view key, float value) { return Set(key, value); }
+    /// Stores a text under `key`, replacing any value of any type.
+    bool SetString(std::string_view key, std::string_view value) {
+        return Set(key, std::string(value));
+    }
+
+    /// True when `key` holds a readable value of any type.
+    bool HasKey(std::string_view key) const;
+    /// Removes `key` (even an unreadable row); false when the database refused.
+    bool DeleteKey(std::string_view key);
+    /// Removes every row of this store; false when the database refused.
+    bool DeleteAll();
+    /// Every readable (name, value) pair, sorted by name; for the debug dump.
+    std::vector<PrefEntry> Entries() const;
+
+  protected:
+    /// `label` names the store in log lines ("plain", "secure").
+    explicit PrefStore(std::string label) : m_label(std::move(label)) {}
+
+    /// The database key of the row that holds `name`.
+    virtual std::string RowKey(std::string_view name) const = 0;
+    /// Inserts or replaces one row; false (after saying why on stderr) when it failed.
+    virtual bool WriteRow(const std::string& rowKey, std::string_view name,
+                          const PrefValue& value) = 0;
+    /// Deletes one row; false (after saying why) when it failed.
+    virtual bool EraseRow(const std::string& rowKey) = 0;
+    /// Deletes every row; false (after saying why) when it failed.
+    virtual bool EraseAllRows() = 0;
+
+    /// While loading: a row that read back.
+    void Adopt(std::string name, const PrefValue& value);
+    /// While loading: a row that did not read back; it stays on disk and reads as absent.
+    void Reject(std::string rowKey);
+    /// After loading: says how many rows did not read back.
+    void FinishLoad() const;
+    /// Says "[prefs] <label> store: <message>" on stderr.
+    void Log(std::string_view message) const;
+
+  private:
+    using Cached = std::variant<ObscuredInt, ObscuredFloat, ObscuredString>;
+
+    bool Set(std::string_view key, PrefValue value);
+    const Cached* Find(std::string_view key) const;
+
+    std::string m_label;
+    std::map<std::string, Cached, std::less<>> m_values;
+    // Row key of each row that did not read back -> already reported.
+    mutable std::map<std::string, bool, std::less<>> m_unreadable;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/services/FakeStoreOpener.h"
+
+namespace services {
+
+bool FakeStoreOpener::OpenStorePage(const std::string& packageId) {
+    m_opened.push_back(packageId);
+    return true;
+}
+
+}  // namespace services

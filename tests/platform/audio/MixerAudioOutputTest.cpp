@@ -1,0 +1,149 @@
+#include "platform/audio/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/audio/SoundSynth.h"
+
+namespace engine {
+namespace {
+
+// Each test picks its audio driver; the one the test runner set is put back afterwards.
+class MixerAudioOutputTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) m_savedDriver = driver;
+    }
+    void TearDown() override {
+        if (m_savedDriver) {
+            setenv("SDL_AUDIODRIVER", m_savedDriver->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove(m_diskFile);
+    }
+
+    // SDL's "disk" driver writes the mixed stream to a file: a real device that needs no hardware.
+    void UseDiskDriver() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", m_diskFile.c_str(), 1);
+    }
+
+    static AudioClip Tone(const char* name, double seconds, std::int16_t amplitude) {
+        std::vector<std::int16_t> samples(
+            static_cast<std::size_t>(seconds * AudioClip::kSampleRate));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<std::int16_t>(
+                amplitude * std::sin(i * 2.0 * std::numbers::pi * 440.0 / AudioClip::kSampleRate));
+        }
+        return AudioClip(name, 1, std::move(samples));
+    }
+
+    static void ExpectStereo16() {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 2);
+    }
+
+    static void WaitUntilQuiet() {
+        for (int i = 0; i < 2000 && Mix_Playing(-1) > 0; ++i) SDL_Delay(5);
+        ASSERT_EQ(Mix_Playing(-1), 0) << "the mixer never finished playing";
+    }
+
+    std::optional<std::string> m_savedDriver;
+    std::filesystem::path m_diskFile = std::filesystem::temp_directory_path() /
+                                       ("audio_tests_disk_" + std::to_string(getpid()) + ".raw");
+};
+
+TEST_F(MixerAudioOutputTest, SilentFlagTouchesNoDeviceAndSaysNothing) {
+    testing::internal::CaptureStderr();
+    {
+        MixerAudioOutput output(/*silent=*/true);
+        EXPECT_TRUE(output.IsSilent());
+        output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST_F(MixerAudioOutputTest, UnusableDriverGoesSilentWithOneLine) {
+    for (const char* driver : {"dummy", "DUMMY", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        {
+            MixerAudioOutput output;
+            EXPECT_TRUE(output.IsSilent());
+            output.PlayOneShot(SoundSynth::Make("panelSE"), 0.5f);
+            output.PlayOneShot(SoundSynth::Make("boxDeadSE"), 1.0f);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("sound effects are off"), std::string::npos) << said;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+}
+
+TEST_F(MixerAudioOutputTest, PlaysTheClipAtItsVolumeScale) {
+    UseDiskDriver();
+    const AudioClip clip = Tone("tone", 0.1, 20000);
+    {
+        MixerAudioOutput output;
+        ASSERT_FALSE(output.IsSilent());
+        ASSERT_NO_FATAL_FAILURE(ExpectStereo16());
+        output.PlayOneShot(clip, 0.5f);
+        output.PlayOneShot(AudioClip("empty", 1, {}), 1.0f);
+        ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
+    }
+    std::ifstream in(m_diskFile, std::ios::binary);
+    std::vector<std::int16_t> written;
+    for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) written.push_back(s);
+    ASSERT_FALSE(written.empty());
+    int peak = 0;
+    for (std::int16_t s : written) peak = std::max(peak, std::abs(int{s}));
+    EXPECT_NEAR(peak, 10000, 100);
+}
+
+TEST_F(MixerAudioOutputTest, FullMixerCutsTheOldestSound) {
+    UseDiskDriver();
+    const AudioClip clips[] = {Tone("a", 3.0, 1000), Tone("b", 3.1, 1000), Tone("c", 3.2, 1000),
+                               Tone("d", 3.3, 1000)};
+    MixerAudioOutput output(false, 2);
+    ASSERT_FALSE(output.IsSilent());
+    ASSERT_NO_FATAL_FAILURE(ExpectStereo16());
+    const auto soundingLengths = [] {
+        std::set<Uint32> lengths;
+        for (int channel = 0; channel < 2; ++channel) {
+            if (Mix_Playing(channel)) lengths.insert(Mix_GetChunk(channel)->alen);
+        }
+        return lengths;
+    };
+    const auto bytes = [](const AudioClip& clip) {
+        return static_cast<Uint32>(clip.FrameCount() * 2 * sizeof(std::int16_t));
+    };
+
+    output.PlayOneShot(clips[0], 1.0f);
+    output.PlayOneShot(clips[1], 1.0f);
+    output.PlayOneShot(clips[2], 1.0f);
+    EXPECT_EQ(soundingLengths(), (std::set{bytes(clips[1]), bytes(clips[2])}));
+    output.PlayOneShot(clips[3], 1.0f);
+    EXPECT_EQ(soundingLengths(), (std::set{bytes(clips[2]), bytes(clips[3])}));
+}
+
+}  // namespace
+}  // namespace engine
