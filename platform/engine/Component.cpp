@@ -6,10 +6,16 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return m_object->transform(); }
-Scene& Component::scene() const { return m_object->scene(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
+Scene& Component::scene() const {
+    return m_object->scene();
+}
 
-bool Component::isActiveAndEnabled() const { return m_enabled && m_object->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return m_enabled && m_object->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -35,8 +41,12 @@ void Component::StartRoutine(std::string_view name, Routine routine) {
     scene().routines().Start(*this, name, std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { scene().routines().Stop(*this, name); }
-void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Component::StopRoutine(std::string_view name) {
+    scene().routines().Stop(*this, name);
+}
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(*this);
+}
 int Component::RoutineCount(std::string_view name) const {
     return scene().routines().Count(*this, name);
 }

@@ -14,7 +14,7 @@ class Scene;
 class Collider2D;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -60,7 +60,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* m_object = nullptr;

@@ -11,14 +11,18 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : m_previous(g_current) { g_current = this; }
+Engine::Engine() : m_previous(g_current) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     m_scene.reset();
     if (g_current == this) g_current = m_previous;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
     for (auto& [existing, b] : m_builders) {

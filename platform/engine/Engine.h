@@ -29,7 +29,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     Engine();
@@ -53,7 +53,7 @@ public:
     void SetFrameStartHook(std::function<void()> hook) { m_frameStart = std::move(hook); }
     void SetDrawHook(std::function<void(Scene&)> hook) { m_draw = std::move(hook); }
 
-private:
+  private:
     void LoadNow(const std::string& name);
 
     std::vector<std::pair<std::string, SceneBuilder>> m_builders;
@@ -67,7 +67,7 @@ private:
 
 /// Scene loading as game code asks for it.
 class SceneManager {
-public:
+  public:
     static bool LoadScene(std::string_view name);
     static Scene* ActiveScene();
 };

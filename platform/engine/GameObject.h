@@ -17,7 +17,7 @@ class Component;
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -84,7 +84,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);

@@ -17,7 +17,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static void PushPointer(PointerEvent e) { s_pointer.push_back(e); }
     static void PushKey(Key key) { s_keys.push_back(key); }
 
@@ -28,7 +28,7 @@ public:
     /// Drops this frame's events (frame loop only, at the end of the frame).
     static void EndFrame();
 
-private:
+  private:
     static inline std::vector<PointerEvent> s_pointer;
     static inline std::vector<Key> s_keys;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     /// An integer from a to b, both included (the bounds may come in either order).
     static int Int(int a, int b);

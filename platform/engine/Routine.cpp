@@ -25,7 +25,9 @@ struct IterationGuard {
     int& m_depth;
 };
 
-std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kClassBytes - 1) / kClassBytes;
+}
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void* RoutineFramePool::Allocate(std::size_t size) {
         g_free[cls] = n->next;
         return n;
     }
-    return ::operator new(cls * kClassBytes);
+    return ::operator new(cls* kClassBytes);
 }
 
 void RoutineFramePool::Free(void* p, std::size_t size) noexcept {
@@ -52,7 +54,9 @@ void RoutineFramePool::Free(void* p, std::size_t size) noexcept {
     g_free[cls] = n;
 }
 
-std::size_t RoutineFramePool::SystemAllocations() { return g_systemAllocations; }
+std::size_t RoutineFramePool::SystemAllocations() {
+    return g_systemAllocations;
+}
 
 void* Routine::promise_type::operator new(std::size_t size) {
     return RoutineFramePool::Allocate(size);
@@ -73,8 +77,12 @@ Routine::~Routine() {
     if (m_handle) m_handle.destroy();
 }
 
-RoutineScheduler::RoutineScheduler() { m_entries.reserve(256); }
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::RoutineScheduler() {
+    m_entries.reserve(256);
+}
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Start(Component& owner, std::string_view name, Routine routine) {
     Entry e;
@@ -119,8 +127,8 @@ int RoutineScheduler::Count(const Component& owner, std::string_view name) const
 }
 
 int RoutineScheduler::Running() const {
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                          [](const Entry& e) { return !e.dead; }));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 void RoutineScheduler::Resume(std::size_t index) {
@@ -149,22 +157,22 @@ void RoutineScheduler::Resume(std::size_t index) {
 void RoutineScheduler::ResumeAfterUpdate(float scaledDeltaSec) {
     ++m_phaseSerial;
     {
-    IterationGuard guard(m_iterating);
-    const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = m_entries[i];
-        if (e.dead || e.suspendedFrame >= m_frame) continue;
-        const RoutineWait wait = e.handle.promise().wait;
-        if (wait == RoutineWait::Seconds) {
-            e.remainingSec -= scaledDeltaSec;
-            // A wait ends in the first frame at which its time has passed; the tolerance keeps
-            // 0.05 s at exactly three 60 Hz frames despite float rounding.
-            if (e.remainingSec > 1e-5f) continue;
-        } else if (wait != RoutineWait::NextFrame) {
-            continue;
+        IterationGuard guard(m_iterating);
+        const std::size_t n = m_entries.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Entry& e = m_entries[i];
+            if (e.dead || e.suspendedFrame >= m_frame) continue;
+            const RoutineWait wait = e.handle.promise().wait;
+            if (wait == RoutineWait::Seconds) {
+                e.remainingSec -= scaledDeltaSec;
+                // A wait ends in the first frame at which its time has passed; the tolerance keeps
+                // 0.05 s at exactly three 60 Hz frames despite float rounding.
+                if (e.remainingSec > 1e-5f) continue;
+            } else if (wait != RoutineWait::NextFrame) {
+                continue;
+            }
+            Resume(i);
         }
-        Resume(i);
-    }
     }
     Compact();
 }
@@ -172,19 +180,21 @@ void RoutineScheduler::ResumeAfterUpdate(float scaledDeltaSec) {
 void RoutineScheduler::ResumeEndOfFrame() {
     const unsigned long long serial = ++m_phaseSerial;
     {
-    IterationGuard guard(m_iterating);
-    const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = m_entries[i];
-        if (e.dead || e.suspendedSerial >= serial) continue;
-        if (e.handle.promise().wait != RoutineWait::EndOfFrame) continue;
-        Resume(i);
-    }
+        IterationGuard guard(m_iterating);
+        const std::size_t n = m_entries.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Entry& e = m_entries[i];
+            if (e.dead || e.suspendedSerial >= serial) continue;
+            if (e.handle.promise().wait != RoutineWait::EndOfFrame) continue;
+            Resume(i);
+        }
     }
     Compact();
 }
 
-void RoutineScheduler::BeginFrame() { ++m_frame; }
+void RoutineScheduler::BeginFrame() {
+    ++m_frame;
+}
 
 void RoutineScheduler::Compact() {
     if (m_iterating != 0) return;

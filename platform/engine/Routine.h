@@ -43,7 +43,7 @@ struct EndOfFrame {};
 
 /// The return type of a routine body. Move-only; hand it to Component::StartRoutine.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
         float seconds = 0.0f;
@@ -86,7 +86,7 @@ public:
     /// Gives up ownership of the frame (the scheduler takes it).
     Handle Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : m_handle(h) {}
     Handle m_handle;
 };
@@ -94,7 +94,7 @@ private:
 /// Size-classed free lists for coroutine frames. Frames are never returned to the system, so
 /// the high-water mark of concurrent routines is the pool's size.
 class RoutineFramePool {
-public:
+  public:
     static void* Allocate(std::size_t size);
     static void Free(void* p, std::size_t size) noexcept;
     /// Frames taken from the system since start (for benchmarks and tests).
@@ -104,7 +104,7 @@ public:
 /// Runs the routines of one scene. Owned by the Scene; components reach it through
 /// Component::StartRoutine and friends.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -128,7 +128,7 @@ public:
     /// Destroys every routine (scene unload).
     void Clear();
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         Component* owner = nullptr;

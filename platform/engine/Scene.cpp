@@ -41,7 +41,9 @@ GameObject& Scene::Instantiate(const Prefab& prefab) {
     return root;
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : m_scene(scene) { ++m_scene.m_buildDepth; }
+Scene::BuildScope::BuildScope(Scene& scene) : m_scene(scene) {
+    ++m_scene.m_buildDepth;
+}
 Scene::BuildScope::~BuildScope() {
     if (--m_scene.m_buildDepth == 0) m_scene.EndBuild();
 }
@@ -81,7 +83,9 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return found;
 }
 
-void Scene::Register(Component& component) { m_components.push_back(&component); }
+void Scene::Register(Component& component) {
+    m_components.push_back(&component);
+}
 
 void Scene::Enable(Component& c) {
     if (c.m_enabledCalled) return;
@@ -178,6 +182,8 @@ void Scene::RunLateUpdate() {
     }
 }
 
-void Scene::RunEndOfFrame() { m_routines.ResumeEndOfFrame(); }
+void Scene::RunEndOfFrame() {
+    m_routines.ResumeEndOfFrame();
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Scene;
 
 /// A service attached to a scene and stepped by the frame loop (physics, UI hit testing).
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     /// Input phase: act on this frame's pointer and key events.
     virtual void OnInput() {}
@@ -36,7 +36,7 @@ struct Prefab {
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -55,13 +55,13 @@ public:
     /// Holds back Awake/OnEnable while a tree is being built; the outermost scope's end brings
     /// every object built inside it to life, in creation order.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Scene& scene);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Scene& m_scene;
     };
 
@@ -111,7 +111,7 @@ public:
     void RunLateUpdate();
     void RunEndOfFrame();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void Register(Component& component);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     /// Multiplies this frame's time from the next frame on; 0 stops everything driven by it.
     static inline float timeScale = 1.0f;
 
@@ -25,7 +25,7 @@ public:
     /// Back to frame 0, scale 1 (a new engine, a test).
     static void Reset();
 
-private:
+  private:
     static inline float s_deltaSec = 0.0f;
     static inline float s_unscaledDeltaSec = 0.0f;
     static inline double s_timeSec = 0.0;

@@ -13,17 +13,17 @@ class GameObject;
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1;  // linear part: x' = a*x + c*y, y' = b*x + d*y
     float tx = 0, ty = 0, tz = 0;
-    float rotationDeg = 0;  // accumulated rotation about z
+    float rotationDeg = 0;         // accumulated rotation about z
     float sx = 1, sy = 1, sz = 1;  // accumulated scale (lossy under rotation with unequal scale)
 
     Vector3 Apply(Vector3 p) const;
     Affine2 Then(const Affine2& child) const;  // this ∘ child
-    Vector3 Inverse(Vector3 p) const;           // the point whose image is p
+    Vector3 Inverse(Vector3 p) const;          // the point whose image is p
 };
 
 /// Owned by its GameObject; never outlives it.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     GameObject& gameObject() const { return m_owner; }
@@ -49,7 +49,7 @@ public:
     Affine2 LocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().Apply(local); }
 
-private:
+  private:
     GameObject& m_owner;
     Vector3 m_localPosition{};
     float m_localRotationDeg = 0;

@@ -16,7 +16,7 @@ std::vector<std::string> g_log;
 
 // Records every hook, and which frame phase a routine resumes in.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string id) : m_id(std::move(id)) {}
     void Awake() override { g_log.push_back(m_id + ".Awake"); }
     void OnEnable() override { g_log.push_back(m_id + ".OnEnable"); }
@@ -29,7 +29,7 @@ public:
     void LateUpdate() override { g_log.push_back(m_id + ".LateUpdate"); }
     void OnDisable() override { g_log.push_back(m_id + ".OnDisable"); }
 
-private:
+  private:
     Routine Next() {
         for (;;) {
             co_await NextFrame{};
@@ -46,14 +46,14 @@ private:
 };
 
 class PhaseProbe : public SceneSystem {
-public:
+  public:
     explicit PhaseProbe(Scene&) {}
     void OnInput() override { g_log.push_back("input"); }
     void OnPhysics(float, float) override { g_log.push_back("physics"); }
 };
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_log.clear();
         Time::Reset();
@@ -89,7 +89,7 @@ TEST_F(EngineFixture, FrameRunsPhasesInDocumentedOrder) {
 namespace {
 int g_staticCounter = 0;
 class Counter : public Component {
-public:
+  public:
     void Awake() override { ++g_staticCounter; }
     void Update() override {
         if (g_staticCounter == 1) SceneManager::LoadScene("s");

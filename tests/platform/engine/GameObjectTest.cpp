@@ -31,7 +31,7 @@ struct Blinker : Component {
 };
 
 class Fixture : public ::testing::Test {
-protected:
+  protected:
     void Load(Engine::SceneBuilder b) {
         engine.RegisterScene("t", std::move(b));
         engine.LoadScene("t");
@@ -104,7 +104,8 @@ TEST_F(Fixture, FindSeesActiveObjectsOnlyUnlessAsked) {
     EXPECT_NE(scene().FindIncludingInactive("b"), nullptr);
     EXPECT_EQ(scene().FindGameObjectsWithTag("line").size(), 1u);
     int all = 0;
-    scene().ForEachWithTag("line", [&](GameObject&) { ++all; }, true);
+    scene().ForEachWithTag(
+        "line", [&](GameObject&) { ++all; }, true);
     EXPECT_EQ(all, 2);
 }
 

@@ -42,10 +42,11 @@ struct Owner : Component {
 };
 
 class RoutineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
-        engine.RegisterScene("t", [this](Scene& s) { owner = &s.CreateObject("o").AddComponent<Owner>(); });
+        engine.RegisterScene(
+            "t", [this](Scene& s) { owner = &s.CreateObject("o").AddComponent<Owner>(); });
         engine.LoadScene("t");
         Frames(1);
     }

@@ -1,0 +1,211 @@
+#include "app/GameHost.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "app/QuitSignal.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerAudioOutput.h"
+#include "platform/audio/RecordingAudioOutput.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SavePng.h"
+#include "platform/services/BackKey.h"
+#include "platform/services/FakeAdService.h"
+#include "platform/services/FakeAppControl.h"
+#include "platform/services/FakeGameServices.h"
+#include "platform/services/FakeShareSheet.h"
+#include "platform/services/FakeStoreOpener.h"
+#include "platform/services/FixedClock.h"
+#include "platform/services/FixedLanguage.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/SdlDeviceLanguage.h"
+#include "platform/services/SdlStoreOpener.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemClock.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    char* path = SDL_GetPrefPath("quorvale", "plinkrow");
+    if (path == nullptr)
+        throw std::runtime_error(std::string("no save folder for this user: ") + SDL_GetError() +
+                                 " (use --data-dir DIR)");
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+std::uint64_t SeedFromTime() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+GameHost::GameHost(Options options) : m_options(std::move(options)) {
+    if (windowless()) {
+        // Override, not default: an environment that names a real driver must not give a
+        // headless run a window or a sound device.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+
+    m_dataDir = m_options.dataDir ? *m_options.dataDir : DefaultDataDir();
+    m_prefs = std::make_unique<engine::PrefsDatabase>(m_dataDir);
+    engine::PrefsDatabase::SetCurrent(m_prefs.get());
+
+    services::Services::Reset();
+    if (windowless())
+        InstallFakes();
+    else
+        InstallLocalServices();
+    engine::Audio::SetOutput(m_audio.get());
+
+    m_seed = m_options.seed ? *m_options.seed : (windowless() ? 1 : SeedFromTime());
+    engine::Random::Seed(m_seed);
+    engine::Time::Reset();
+    engine::Input::EndFrame();  // nothing queued by an earlier run reaches this one
+
+    m_engine = std::make_unique<engine::Engine>();
+    // Service callbacks and the back key belong to the frame about to run, never to the middle
+    // of an Update.
+    m_engine->SetFrameStartHook([] {
+        services::Services::Back().BeginFrame();
+        services::Services::Events().DrainEvents();
+    });
+    RegisterScenes(*m_engine);
+}
+
+GameHost::~GameHost() {
+    m_engine.reset();  // the scene's components may still reach services, audio and prefs
+    services::Services::Reset();
+    engine::Audio::SetOutput(nullptr);
+    if (engine::PrefsDatabase::Current() == m_prefs.get())
+        engine::PrefsDatabase::SetCurrent(nullptr);
+}
+
+void GameHost::InstallFakes() {
+    services::MainThreadQueue& queue = services::Services::Events();
+    auto adverts = std::make_unique<services::FakeAdService>(queue);
+    auto games = std::make_unique<services::FakeGameServices>(queue);
+    auto share = std::make_unique<services::FakeShareSheet>();
+    auto store = std::make_unique<services::FakeStoreOpener>();
+    auto app = std::make_unique<services::FakeAppControl>();
+    auto clock = std::make_unique<services::FixedClock>(m_options.date.value_or(kHeadlessDate));
+    auto audio = std::make_unique<engine::RecordingAudioOutput>();
+    m_fakeAdverts = adverts.get();
+    m_fakeGames = games.get();
+    m_fakeShare = share.get();
+    m_fakeStore = store.get();
+    m_fakeApp = app.get();
+    m_fixedClock = clock.get();
+    m_audioRecorder = audio.get();
+    m_adverts = std::move(adverts);
+    m_games = std::move(games);
+    m_share = std::move(share);
+    m_store = std::move(store);
+    m_app = std::move(app);
+    m_clock = std::move(clock);
+    m_audio = std::move(audio);
+    m_language = std::make_unique<services::FixedLanguage>(m_options.lang.value_or("en"));
+
+    services::Services::SetAdverts(m_adverts.get());
+    services::Services::SetGames(m_games.get());
+    services::Services::SetShare(m_share.get());
+    services::Services::SetStore(m_store.get());
+    services::Services::SetLanguage(m_language.get());
+    services::Services::SetLocalClock(m_clock.get());
+    services::Services::SetApp(m_app.get());
+}
+
+void GameHost::InstallLocalServices() {
+    // Adverts, game services and the share sheet have no local implementation yet: the
+    // registry's null services stand in (they log once and never call back).
+    m_store = std::make_unique<services::SdlStoreOpener>(std::vector<std::string>{});
+    if (m_options.lang)
+        m_language = std::make_unique<services::FixedLanguage>(*m_options.lang);
+    else
+        m_language = std::make_unique<services::SdlDeviceLanguage>();
+    if (m_options.date) {
+        auto clock = std::make_unique<services::FixedClock>(*m_options.date);
+        m_fixedClock = clock.get();
+        m_clock = std::move(clock);
+    } else {
+        m_clock = std::make_unique<services::SystemClock>();
+    }
+    auto quit = std::make_unique<QuitSignal>();
+    m_quit = quit.get();
+    m_app = std::move(quit);
+    m_audio = std::make_unique<engine::MixerAudioOutput>(false);
+
+    services::Services::SetStore(m_store.get());
+    services::Services::SetLanguage(m_language.get());
+    services::Services::SetLocalClock(m_clock.get());
+    services::Services::SetApp(m_app.get());
+}
+
+engine::Scene* GameHost::scene() const {
+    return m_engine->activeScene();
+}
+
+bool GameHost::HasScene(std::string_view name) const {
+    return m_engine->HasScene(name);
+}
+
+bool GameHost::LoadScene(std::string_view name) {
+    return m_engine->LoadScene(name);
+}
+
+void GameHost::Step(float unscaledDeltaSec) {
+    if (m_audioRecorder) m_audioRecorder->SetFrame(static_cast<std::int64_t>(m_frame + 1));
+    m_engine->Step(unscaledDeltaSec);
+    ++m_frame;
+}
+
+void GameHost::StepFrames(int n) {
+    for (int i = 0; i < n; ++i) Step(kFixedStepSec);
+}
+
+int GameHost::StepSeconds(double seconds) {
+    // The small allowance keeps 0.5 s at 30 frames despite 0.5 × 60 rounding up in binary.
+    const int frames = seconds > 0 ? static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)) : 0;
+    StepFrames(frames);
+    return frames;
+}
+
+void GameHost::PressBack() {
+    engine::Input::PushKey(engine::Key::Back);
+    services::Services::Back().Press();
+}
+
+std::string GameHost::Screenshot(const std::filesystem::path& file) {
+    engine::Scene* active = scene();
+    if (active == nullptr) return "no scene is loaded";
+    engine::OffscreenTarget target;
+    if (!target.ok()) return target.error();
+    engine::Renderer renderer(target.renderer());  // dies before the target's textures go
+    renderer.Draw(*active);
+    std::string error;
+    if (!engine::SavePng(target.renderer(), file.string(), &error)) return error;
+    return {};
+}
+
+bool GameHost::QuitRequested() const {
+    if (m_quit) return m_quit->Requested();
+    return m_fakeApp && m_fakeApp->QuitRequests() > 0;
+}
+
+}  // namespace app

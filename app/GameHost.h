@@ -1,0 +1,144 @@
+#pragma once
+// Everything one run of the game needs, built from the command line: the save database, the
+// services, the sound output, the random seed, the engine with every scene registered, and the
+// frame stepping. main, the scenario runner and the test fixture all run the game through it, so
+// a headless test sees the same wiring a player gets, only with fakes behind the services.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Options.h"
+#include "platform/services/LocalDateTime.h"
+
+namespace engine {
+class Engine;
+class Scene;
+class PrefsDatabase;
+class AudioOutput;
+class RecordingAudioOutput;
+}  // namespace engine
+
+namespace services {
+class AdService;
+class AppControl;
+class Clock;
+class DeviceLanguage;
+class GameServices;
+class ShareSheet;
+class StoreOpener;
+class FakeAdService;
+class FakeAppControl;
+class FakeGameServices;
+class FakeShareSheet;
+class FakeStoreOpener;
+class FixedClock;
+}  // namespace services
+
+namespace app {
+
+class QuitSignal;
+
+class GameHost {
+  public:
+    /// The frame time of a windowless run.
+    static constexpr float kFixedStepSec = 1.0f / 60.0f;
+    /// The date a windowless run sees without --date: a fixed Wednesday noon, so runs repeat.
+    static constexpr services::LocalDateTime kHeadlessDate{2025, 1, 1, 12, 0, 0, 3};
+
+    /// Builds the run; no scene is loaded yet. Windowless (options.Windowless()) it asks SDL for
+    /// the offscreen video and dummy audio drivers, installs the recording fakes of every
+    /// service, records sound instead of playing it and seeds the random source with --seed or
+    /// 1. With a window it installs the local services that exist, opens the mixer and seeds from
+    /// --seed or the time. Throws std::runtime_error when the save folder or its database cannot
+    /// be used. One GameHost at a time: it owns the process-wide services, audio and prefs.
+    explicit GameHost(Options options);
+    /// Unloads the scene, then puts the services, the sound output and the current database
+    /// back to none.
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    const Options& options() const { return m_options; }
+    bool windowless() const { return m_options.Windowless(); }
+    /// The folder holding the save database.
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+    /// The seed the random source was given.
+    std::uint64_t seed() const { return m_seed; }
+
+    engine::Engine& engine() { return *m_engine; }
+    /// The active scene, or nullptr before the first load.
+    engine::Scene* scene() const;
+    engine::PrefsDatabase& prefs() { return *m_prefs; }
+    const engine::PrefsDatabase& prefs() const { return *m_prefs; }
+
+    /// Whether a scene of that name is registered.
+    bool HasScene(std::string_view name) const;
+    /// Loads a registered scene (at once between frames, at the frame's end inside one);
+    /// false for an unknown name.
+    bool LoadScene(std::string_view name);
+
+    /// Runs one frame of that many wall-clock seconds (a window passes the measured time).
+    void Step(float unscaledDeltaSec);
+    /// Runs n frames of kFixedStepSec.
+    void StepFrames(int n);
+    /// Runs frames of kFixedStepSec until `seconds` have passed: ceil(seconds × 60) frames.
+    /// Returns how many ran.
+    int StepSeconds(double seconds);
+    /// Frames run since the host was built.
+    std::uint64_t frame() const { return m_frame; }
+
+    /// The back key went down (Escape, the phone's back button): both the engine's key and the
+    /// services' back key see it in the next frame.
+    void PressBack();
+    /// Whether the game asked to quit (AppControl::Quit) in this run.
+    bool QuitRequested() const;
+
+    /// Renders the active scene into an offscreen 720 × 1280 target and writes it as a 24-bit
+    /// PNG. Returns an empty string on success, else why it failed. Call between frames.
+    std::string Screenshot(const std::filesystem::path& file);
+
+    // The recording fakes of a windowless run, for tests and scripts to script and inspect;
+    // nullptr with a window.
+    services::FakeAdService* fakeAdverts() const { return m_fakeAdverts; }
+    services::FakeGameServices* fakeGames() const { return m_fakeGames; }
+    services::FakeShareSheet* fakeShare() const { return m_fakeShare; }
+    services::FakeStoreOpener* fakeStore() const { return m_fakeStore; }
+    services::FakeAppControl* fakeApp() const { return m_fakeApp; }
+    /// The clock the game sees when it is a fixed one (windowless, or --date); else nullptr.
+    services::FixedClock* fixedClock() const { return m_fixedClock; }
+    /// Every sound the game played, windowless; nullptr with a window.
+    engine::RecordingAudioOutput* audioRecorder() const { return m_audioRecorder; }
+
+  private:
+    void InstallFakes();
+    void InstallLocalServices();
+
+    Options m_options;
+    std::filesystem::path m_dataDir;
+    std::uint64_t m_seed = 1;
+    std::uint64_t m_frame = 0;
+    std::unique_ptr<engine::PrefsDatabase> m_prefs;
+    std::unique_ptr<services::AdService> m_adverts;
+    std::unique_ptr<services::GameServices> m_games;
+    std::unique_ptr<services::ShareSheet> m_share;
+    std::unique_ptr<services::StoreOpener> m_store;
+    std::unique_ptr<services::DeviceLanguage> m_language;
+    std::unique_ptr<services::Clock> m_clock;
+    std::unique_ptr<services::AppControl> m_app;
+    std::unique_ptr<engine::AudioOutput> m_audio;
+    // Typed views of the owned services above, where they are fakes (or the fixed clock).
+    services::FakeAdService* m_fakeAdverts = nullptr;
+    services::FakeGameServices* m_fakeGames = nullptr;
+    services::FakeShareSheet* m_fakeShare = nullptr;
+    services::FakeStoreOpener* m_fakeStore = nullptr;
+    services::FakeAppControl* m_fakeApp = nullptr;
+    services::FixedClock* m_fixedClock = nullptr;
+    engine::RecordingAudioOutput* m_audioRecorder = nullptr;
+    QuitSignal* m_quit = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/GameHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/render/Renderer.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kCanvasWidth = 720;
+constexpr int kCanvasHeight = 1280;
+// Frames longer than this (a drag of the window, a breakpoint) count as this long, so the game
+// never leaps.
+constexpr float kMaxFrameSec = 0.1f;
+
+void SayNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "plinkrow: no display to open a window on (%s); run it under a virtual one: "
+                 "xvfb-run -s \"-screen 0 800x1400x24\" plinkrow, or use --headless\n",
+                 why.c_str());
+}
+
+bool HasDisplayVariable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The frame loop and the translation of SDL events into the game's input.
+class FrameLoop {
+  public:
+    FrameLoop(GameHost& host, SDL_Window* window, SDL_Renderer* sdlRenderer)
+        : m_host(host), m_window(window), m_sdlRenderer(sdlRenderer), m_renderer(sdlRenderer) {
+        m_host.engine().SetDrawHook([this](engine::Scene& scene) { m_renderer.Draw(scene); });
+    }
+    ~FrameLoop() { m_host.engine().SetDrawHook(nullptr); }
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    void Run(int maxFrames) {
+        const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        float frameSec = GameHost::kFixedStepSec;
+        for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+            if (!PollEvents()) return;
+            m_host.Step(frameSec);
+            SDL_RenderPresent(m_sdlRenderer);
+            if (m_host.QuitRequested()) return;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            frameSec = std::min(static_cast<float>((now - last) / ticksPerSec), kMaxFrameSec);
+            last = now;
+        }
+    }
+
+  private:
+    // False when the window was closed.
+    bool PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    return false;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_SPACE) engine::Input::PushKey(engine::Key::Space);
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                        m_host.PressBack();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    // Touches arrive as finger events too; their mouse copies would press twice.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                        break;
+                    Pointer(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x),
+                            static_cast<float>(e.button.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(m_window, &w, &h);
+                    Pointer(e.type == SDL_FINGERDOWN, e.tfinger.x * static_cast<float>(w),
+                            e.tfinger.y * static_cast<float>(h));
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // A press or release at a window point (window units, origin top-left).
+    void Pointer(bool down, float x, float y) {
+        int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+        SDL_GetWindowSize(m_window, &windowW, &windowH);
+        SDL_GetRendererOutputSize(m_sdlRenderer, &outputW, &outputH);
+        if (windowW <= 0 || windowH <= 0) return;
+        // On a high-density display the renderer has more pixels than the window has units.
+        const engine::Vector2 pixel{x * static_cast<float>(outputW) / static_cast<float>(windowW),
+                                    y * static_cast<float>(outputH) / static_cast<float>(windowH)};
+        const engine::Vector2 canvas = m_renderer.ScreenToCanvas(pixel);
+        engine::Input::PushPointer(
+            {down ? engine::PointerPhase::Down : engine::PointerPhase::Up, canvas});
+    }
+
+    GameHost& m_host;
+    SDL_Window* m_window;
+    SDL_Renderer* m_sdlRenderer;
+    engine::Renderer m_renderer;
+};
+
+}  // namespace
+
+void Window::FitToDisplay(int usableWidth, int usableHeight, int& width, int& height) {
+    height = usableHeight * 9 / 10;
+    width = height * kCanvasWidth / kCanvasHeight;
+    if (width > usableWidth * 9 / 10) {
+        width = usableWidth * 9 / 10;
+        height = width * kCanvasHeight / kCanvasWidth;
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+}
+
+int Window::Run(const Options& options) {
+    if (!HasDisplayVariable()) {
+        SayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SayNoDisplay(std::string("SDL cannot start its video: ") + SDL_GetError());
+        return 1;
+    }
+    struct VideoGuard {
+        ~VideoGuard() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } videoGuard;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SayNoDisplay("SDL's video driver is \"" + driver + "\", which shows nothing");
+        return 1;
+    }
+
+    GameHost host(options);
+    if (!host.HasScene(options.scene)) {
+        std::fprintf(stderr, "plinkrow: --scene: no scene named \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+
+    SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    int width = 0, height = 0;
+    FitToDisplay(usable.w, usable.h, width, height);
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow("Plinkrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        SayNoDisplay(std::string("SDL cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        // No GPU path (a bare X server, a remote session): software still runs the game.
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        std::fprintf(stderr, "plinkrow: cannot draw into the window: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    host.LoadScene(options.scene);
+    FrameLoop loop(host, window.get(), renderer.get());
+    loop.Run(options.frames ? *options.frames : -1);
+    return 0;
+}
+
+}  // namespace app

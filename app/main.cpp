@@ -1,0 +1,64 @@
+// plinkrow: the game in a window, or headless for scripts, tests and screenshots.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/Options.h"
+#include "app/ScenarioRunner.h"
+#include "app/Window.h"
+
+namespace {
+
+// The windowless run: load, step, run the script, write the screenshot.
+int RunWindowless(const app::Options& options) {
+    app::GameHost host(options);
+    if (!host.HasScene(options.scene)) {
+        std::fprintf(stderr, "plinkrow: --scene: no scene named \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+    host.LoadScene(options.scene);
+    host.StepFrames(options.FramesBeforeScript());
+    if (options.script) {
+        const int code = app::ScenarioRunner(host, std::cout, std::cerr).RunFile(*options.script);
+        if (code != app::ScenarioRunner::kPassed) return code;
+    }
+    if (options.screenshot) {
+        const std::string error = host.Screenshot(*options.screenshot);
+        if (!error.empty()) {
+            std::fprintf(stderr, "plinkrow: --screenshot: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options =
+        app::Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "plinkrow: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::Options::Usage() << '\n' << app::ScenarioRunner::Commands();
+        return 0;
+    }
+    int code = 1;
+    try {
+        code = options->Windowless() ? RunWindowless(*options) : app::Window::Run(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "plinkrow: %s\n", e.what());
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}

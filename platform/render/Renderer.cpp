@@ -1,0 +1,271 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRaster.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// How a non-interactable control's image looks: its own alpha, a cool grey.
+Color Greyed(Color c) {
+    return {0.42f, 0.43f, 0.48f, c.a};
+}
+
+const Camera* FirstActiveCamera(const Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        if (const auto* cam = o->GetComponent<Camera>(); cam && cam->enabled()) return cam;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : m_sdl(renderer), m_texts(renderer, m_fonts), m_sprites(renderer) {
+    m_world.reserve(512);
+    m_canvases.reserve(16);
+    m_elements.reserve(512);
+}
+
+Renderer::~Renderer() = default;
+
+Vector2 Renderer::OutputSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_sdl, &w, &h) != 0) return {0, 0};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::Draw(Scene& scene) {
+    m_stats = {};
+    const Vector2 output = OutputSize();
+    const Camera* camera = FirstActiveCamera(scene);
+    const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : kDefaultBackground);
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(m_sdl);
+    if (output.x <= 0 || output.y <= 0) return;
+    if (camera) DrawWorld(scene, camera, output);
+
+    const CanvasMapping mapping = CanvasMapping::ForOutput(output);
+    UISystem::CollectCanvases(scene, m_canvases);
+    for (const Canvas* canvas : m_canvases) DrawCanvas(*canvas, mapping);
+}
+
+// --- world ---
+
+void Renderer::CollectWorld(GameObject& o, int& sequence) {
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+            if (sr->sprite && sr->color.a > 0)
+                m_world.push_back({sr->sortingOrder, sequence++, sr, false});
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
+            if (ps->particleCount() > 0)
+                m_world.push_back({ps->sortingOrder, sequence++, ps, true});
+        }
+    }
+    for (GameObject* child : o.children())
+        if (child->activeInHierarchy()) CollectWorld(*child, sequence);
+}
+
+void Renderer::DrawWorld(Scene& scene, const Camera* camera, Vector2 output) {
+    m_world.clear();
+    int sequence = 0;
+    for (const auto& o : scene.objects())
+        if (!o->parent() && o->activeInHierarchy()) CollectWorld(*o, sequence);
+    std::sort(m_world.begin(), m_world.end(), [](const WorldItem& x, const WorldItem& y) {
+        return x.order != y.order ? x.order < y.order : x.sequence < y.sequence;
+    });
+
+    const float ppu = camera->PixelsPerUnit(output);
+    const Vector3 centre = camera->transform().position();
+    // world → output: flip y, scale by pixels per unit, put the camera at the centre.
+    ScreenAffine view{
+        ppu, 0, 0, -ppu, output.x / 2 - centre.x * ppu, output.y / 2 + centre.y * ppu};
+    for (const WorldItem& item : m_world) {
+        if (item.particles)
+            DrawParticles(*static_cast<const ParticleSystem*>(item.component), view);
+        else
+            DrawSpriteRenderer(*static_cast<const SpriteRenderer*>(item.component), view);
+    }
+}
+
+void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const ScreenAffine& view) {
+    const Affine2 w = sr.transform().WorldMatrix();
+    // view ∘ world: local sprite coordinates straight to output pixels.
+    const ScreenAffine m{view.a * w.a + view.c * w.b,
+                         view.b * w.a + view.d * w.b,
+                         view.a * w.c + view.c * w.d,
+                         view.b * w.c + view.d * w.d,
+                         view.a * w.tx + view.c * w.ty + view.tx,
+                         view.b * w.tx + view.d * w.ty + view.ty};
+    const float sx = std::hypot(w.a, w.b), sy = std::hypot(w.c, w.d);
+    if (sx == 0 || sy == 0) return;
+    const float border = SpriteRaster::SliceBorder(sr.sprite.shape, sr.size.x * sx, sr.size.y * sy,
+                                                   std::numeric_limits<float>::infinity());
+    DrawSprite(sr.sprite, sr.color, m, -sr.size.x / 2, -sr.size.y / 2, sr.size.x, sr.size.y,
+               border / sx, border / sy);
+    ++m_stats.sprites;
+}
+
+void Renderer::DrawParticles(const ParticleSystem& ps, const ScreenAffine& view) {
+    for (const auto& p : ps.particles()) {
+        const float s = ps.CurrentSize(p);
+        const Color c = ps.CurrentColor(p);
+        if (s <= 0 || c.a <= 0) continue;
+        const ScreenAffine m{view.a,
+                             view.b,
+                             view.c,
+                             view.d,
+                             view.a * p.position.x + view.c * p.position.y + view.tx,
+                             view.b * p.position.x + view.d * p.position.y + view.ty};
+        DrawSprite(ps.sprite, c, m, -s / 2, -s / 2, s, s, 0, 0);
+        ++m_stats.particles;
+    }
+}
+
+// --- UI ---
+
+void Renderer::DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping) {
+    UISystem::CollectElements(canvas, m_elements);
+    for (const GameObject* o : m_elements) {
+        if (const auto* image = o->GetComponent<Image>(); image && image->enabled())
+            DrawImage(*image, mapping);
+        if (const auto* text = o->GetComponent<Text>(); text && text->enabled())
+            DrawText(*text, mapping);
+    }
+}
+
+void Renderer::DrawImage(const Image& image, const CanvasMapping& mapping) {
+    if (!image.sprite || image.color.a <= 0) return;
+    const auto* rt = image.GetComponent<RectTransform>();
+    if (!rt) return;
+    Color color = image.color;
+    if (const auto* button = image.GetComponent<Button>(); button && !button->interactable)
+        color = Greyed(color);
+    const CanvasRect r = rt->Rect();
+    // canvas → output: centre origin and +y up to top-left origin and +y down.
+    const ScreenAffine m{mapping.scale,
+                         0,
+                         0,
+                         -mapping.scale,
+                         mapping.offsetX + Canvas::kReferenceSize.x / 2 * mapping.scale,
+                         mapping.offsetY + Canvas::kReferenceSize.y / 2 * mapping.scale};
+    const float border = SpriteRaster::SliceBorder(image.sprite.shape, r.w, r.h, kMaxUiCorner);
+    DrawSprite(image.sprite, color, m, r.x, r.y, r.w, r.h, border, border);
+    ++m_stats.images;
+}
+
+void Renderer::DrawText(const Text& text, const CanvasMapping& mapping) {
+    if (text.text().empty() || text.color.a <= 0) return;
+    const auto* rt = text.GetComponent<RectTransform>();
+    if (!rt) return;
+    const CanvasRect r = rt->Rect();
+    const int linePx = static_cast<int>(std::lround(text.fontSize * mapping.scale));
+    const int wrapPx =
+        text.wrap ? std::max(1, static_cast<int>(std::floor(r.w * mapping.scale))) : 0;
+    const TextTexture t = m_texts.Get(text.text(), linePx, wrapPx, text.align);
+    if (!t.texture) return;
+
+    const Vector2 topLeft = mapping.ToScreen({r.x, r.y + r.h});
+    const float w = r.w * mapping.scale, h = r.h * mapping.scale;
+    float x = topLeft.x + (w - static_cast<float>(t.width)) / 2;
+    if (text.align == TextAlign::Left) x = topLeft.x;
+    if (text.align == TextAlign::Right) x = topLeft.x + w - static_cast<float>(t.width);
+    const float y = topLeft.y + (h - static_cast<float>(t.height)) / 2;
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width,
+                       t.height};
+    const SDL_Color c = ToSdl(text.color);
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    SDL_RenderCopy(m_sdl, t.texture, nullptr, &dst);
+    ++m_stats.texts;
+}
+
+// --- sprites ---
+
+void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, float x0, float y0,
+                          float w, float h, float bx, float by) {
+    SDL_Texture* tex = m_sprites.Get(sprite);
+    if (!tex || w == 0 || h == 0) return;
+    const int n = SpriteRaster::TextureSize(sprite.size);
+    const SDL_Color c = ToSdl(color);
+    // A half-texture border (the bar's pill ends) leaves the middle slice two texels to stretch.
+    const int border =
+        std::min(n / 2 - 1, static_cast<int>(std::lround(SpriteRaster::SliceFraction(sprite.shape) *
+                                                         static_cast<float>(n))));
+    if (border == 0 || (bx <= 0 && by <= 0)) {
+        DrawQuad(tex, n, SDL_Rect{0, 0, n, n}, c, m, x0, y0, x0 + w, y0 + h);
+        return;
+    }
+    bx = std::min(bx, w / 2);
+    by = std::min(by, h / 2);
+    // Three columns and three rows; texture rows run top-down while local y runs up.
+    const float xs[4] = {x0, x0 + bx, x0 + w - bx, x0 + w};
+    const float ys[4] = {y0 + h, y0 + h - by, y0 + by, y0};
+    const int us[4] = {0, border, n - border, n};
+    for (int row = 0; row < 3; ++row) {
+        if (ys[row] - ys[row + 1] <= 0) continue;
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0) continue;
+            const SDL_Rect src{us[col], us[row], us[col + 1] - us[col], us[row + 1] - us[row]};
+            DrawQuad(tex, n, src, c, m, xs[col], ys[row + 1], xs[col + 1], ys[row]);
+        }
+    }
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
+                        const ScreenAffine& m, float x0, float y0, float x1, float y1) {
+    const SDL_FPoint tl = m.Apply(x0, y1), tr = m.Apply(x1, y1), br = m.Apply(x1, y0),
+                     bl = m.Apply(x0, y0);
+    constexpr float kEps = 1e-4f;
+    const bool axisAligned = std::abs(m.b) < kEps && std::abs(m.c) < kEps && m.a > 0 && m.d < 0;
+    if (axisAligned) {
+        // Whole pixels, rounded from shared edges, so slices meet with no seam.
+        const int left = static_cast<int>(std::lround(tl.x)),
+                  right = static_cast<int>(std::lround(br.x));
+        const int top = static_cast<int>(std::lround(tl.y)),
+                  bottom = static_cast<int>(std::lround(br.y));
+        if (right <= left || bottom <= top) return;
+        const SDL_Rect dst{left, top, right - left, bottom - top};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopy(m_sdl, texture, &src, &dst);
+        return;
+    }
+    const float inv = 1.0f / static_cast<float>(texSize);
+    const float u0 = static_cast<float>(src.x) * inv, u1 = static_cast<float>(src.x + src.w) * inv;
+    const float v0 = static_cast<float>(src.y) * inv, v1 = static_cast<float>(src.y + src.h) * inv;
+    const SDL_Vertex verts[4] = {
+        {tl, color, {u0, v0}}, {tr, color, {u1, v0}}, {br, color, {u1, v1}}, {bl, color, {u0, v1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(m_sdl, texture, verts, 4, kIndices, 6);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// Draws a scene with an SDL renderer: the world through the first active Camera, then every
+// active Canvas over it, letterboxed. It owns nothing of the scene, only what it made to draw
+// it (sprite and text textures, open fonts).
+//
+// World: SpriteRenderers and ParticleSystems of active objects, by sortingOrder, ties in
+// hierarchy order (a parent before its children, earlier siblings first); z does not order.
+// UI: canvases by sortingOrder, inside each the hierarchy order (UISystem's order, so what is
+// drawn on top is what a press reaches). An object's Image draws before its Text; a
+// non-interactable Button's Image draws greyed. Rounded rectangles, outlines and bars are
+// nine-sliced, so their corners keep their shape at any size.
+//
+// Draw allocates nothing in a steady scene: scratch lists are kept, textures are cached.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/CanvasMapping.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/TextCache.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Component;
+class GameObject;
+class Image;
+class ParticleSystem;
+class SpriteRenderer;
+class Text;
+
+/// What the last Draw drew, for tests and benchmarks.
+struct RenderStats {
+    int sprites = 0;
+    int particles = 0;
+    int images = 0;
+    int texts = 0;
+};
+
+class Renderer {
+  public:
+    /// Largest corner radius of rounded UI rectangles, in canvas units.
+    static constexpr float kMaxUiCorner = 32.0f;
+    /// The clear colour when the scene has no active camera.
+    static constexpr Color kDefaultBackground = Color::Bytes(0x16, 0x1A, 0x33);
+
+    /// Does not take the SDL renderer; it must outlive this object (the textures made here are
+    /// destroyed with it).
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the output and draws the scene (order above). Does not present: the window
+    /// front-end calls SDL_RenderPresent, a screenshot reads the pixels instead.
+    void Draw(Scene& scene);
+
+    /// The output's size in pixels.
+    Vector2 OutputSize() const;
+    /// The canvas placement on the current output.
+    CanvasMapping Mapping() const { return CanvasMapping::ForOutput(OutputSize()); }
+    /// Canvas point → output pixel and back, for the window's mouse and touch positions.
+    Vector2 CanvasToScreen(Vector2 canvas) const { return Mapping().ToScreen(canvas); }
+    Vector2 ScreenToCanvas(Vector2 screen) const { return Mapping().ToCanvas(screen); }
+
+    /// What the last Draw drew.
+    const RenderStats& lastStats() const { return m_stats; }
+    /// The SDL renderer drawn with (not owned).
+    SDL_Renderer* sdl() const { return m_sdl; }
+    /// Text can be drawn (fonts library up).
+    bool textReady() const { return m_context.ok(); }
+    /// The caches behind the drawing, for tests and diagnostics.
+    FontLibrary& fonts() { return m_fonts; }
+    TextCache& texts() { return m_texts; }
+    SpriteAtlas& sprites() { return m_sprites; }
+
+  private:
+    /// local (x, y) → output pixel: x' = a x + c y + tx, y' = b x + d y + ty.
+    struct ScreenAffine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        SDL_FPoint Apply(float x, float y) const {
+            return {a * x + c * y + tx, b * x + d * y + ty};
+        }
+    };
+    struct WorldItem {
+        int order;
+        int sequence;
+        Component* component;
+        bool particles;
+    };
+
+    void DrawWorld(Scene& scene, const Camera* camera, Vector2 output);
+    void CollectWorld(GameObject& o, int& sequence);
+    void DrawSpriteRenderer(const SpriteRenderer& sr, const ScreenAffine& view);
+    void DrawParticles(const ParticleSystem& ps, const ScreenAffine& view);
+    void DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping);
+    void DrawImage(const Image& image, const CanvasMapping& mapping);
+    void DrawText(const Text& text, const CanvasMapping& mapping);
+    /// The sprite over the local rectangle [x0, x0+w] × [y0, y0+h] (y up), nine-sliced with
+    /// borders bx, by (local units) when the shape slices.
+    void DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, float x0, float y0, float w,
+                    float h, float bx, float by);
+    void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
+                  const ScreenAffine& m, float x0, float y0, float x1, float y1);
+
+    RenderContext m_context;  // first: the fonts below close before it shuts SDL2_ttf down
+    SDL_Renderer* m_sdl;
+    FontLibrary m_fonts;
+    TextCache m_texts;
+    SpriteAtlas m_sprites;
+    RenderStats m_stats;
+    std::vector<WorldItem> m_world;
+    std::vector<Canvas*> m_canvases;
+    std::vector<GameObject*> m_elements;
+};
+
+}  // namespace engine

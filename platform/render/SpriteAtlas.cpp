@@ -1,0 +1,48 @@
+#include "platform/render/SpriteAtlas.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/render/SpriteRaster.h"
+
+namespace engine {
+
+SpriteAtlas::~SpriteAtlas() {
+    for (SDL_Texture* t : m_textures)
+        if (t) SDL_DestroyTexture(t);
+}
+
+int SpriteAtlas::textureCount() const {
+    int n = 0;
+    for (SDL_Texture* t : m_textures) n += t != nullptr;
+    return n;
+}
+
+SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
+    if (!sprite) return nullptr;
+    const int shape = static_cast<int>(sprite.shape);
+    if (shape < 0 || shape >= kSpriteShapeCount) return nullptr;
+    const auto slot = static_cast<std::size_t>(shape * 2 + (sprite.size == SpriteSize::Large));
+    if (m_textures[slot] || m_failed[slot]) return m_textures[slot];
+
+    const SpriteImage image = SpriteRaster::Rasterize(sprite);
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, image.size, image.size);
+    if (t && SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.size * 4) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
+        m_failed[slot] = true;
+        m_lastError = std::string("cannot make a sprite texture: ") + SDL_GetError();
+        std::fprintf(stderr, "[render] %s\n", m_lastError.c_str());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    m_textures[slot] = t;
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The textures of the procedural sprites for one SDL renderer: each distinct Sprite value is
+// rasterised once, on first use, and kept until the atlas goes.
+
+#include <array>
+#include <string>
+
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SpriteAtlas {
+  public:
+    /// The renderer must outlive the atlas (its textures are destroyed here).
+    explicit SpriteAtlas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    /// The sprite's texture (white, straight alpha, blended, linear filtering), or nullptr for
+    /// None or when the texture cannot be made (reported once on stderr, kept in lastError()).
+    SDL_Texture* Get(Sprite sprite);
+    /// Textures made so far.
+    int textureCount() const;
+    const std::string& lastError() const { return m_lastError; }
+
+  private:
+    static constexpr int kSlots = kSpriteShapeCount * 2;
+    SDL_Renderer* m_renderer;
+    std::array<SDL_Texture*, kSlots> m_textures{};
+    std::array<bool, kSlots> m_failed{};
+    std::string m_lastError;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/render/TextCache.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/render/TextLayout.h"
+
+namespace engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
+    : m_renderer(renderer), m_fonts(fonts), m_capacity(std::max<std::size_t>(capacity, 1)) {}
+
+TextCache::~TextCache() {
+    Clear();
+}
+
+void TextCache::Clear() {
+    m_index.clear();
+    for (Entry& e : m_lru)
+        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    m_lru.clear();
+}
+
+TextTexture TextCache::Get(std::string_view text, int linePx, int wrapPx, TextAlign align) {
+    if (linePx <= 0 || text.find_first_not_of(" \t\n") == std::string_view::npos) return {};
+    if (wrapPx < 0) wrapPx = 0;
+    const KeyView key{text, linePx, wrapPx, align};
+    if (auto it = m_index.find(key); it != m_index.end()) {
+        m_lru.splice(m_lru.begin(), m_lru, it->second);
+        return it->second->texture;
+    }
+    Entry entry{std::string(text), linePx, wrapPx, align, Render(text, linePx, wrapPx, align)};
+    m_lru.push_front(std::move(entry));
+    m_index.emplace(m_lru.front().View(), m_lru.begin());
+    while (m_lru.size() > m_capacity) {
+        Entry& old = m_lru.back();
+        m_index.erase(old.View());
+        if (old.texture.texture) SDL_DestroyTexture(old.texture.texture);
+        m_lru.pop_back();
+    }
+    return m_lru.front().texture;
+}
+
+TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, TextAlign align) {
+    ++m_renders;
+    auto fail = [this](const char* what) {
+        if (!m_reported) std::fprintf(stderr, "[render] cannot draw a text: %s\n", what);
+        m_reported = true;
+        return TextTexture{};
+    };
+    TTF_Font* font = m_fonts.Get(FontLibrary::FaceFor(text), linePx);
+    if (!font) return fail("no font");
+
+    std::string scratch;
+    const TextLayout::Measure measure = [&](std::string_view run) {
+        scratch.assign(run);
+        int w = 0;
+        if (scratch.empty() || TTF_SizeUTF8(font, scratch.c_str(), &w, nullptr) != 0) return 0;
+        return w;
+    };
+    const std::vector<std::string> lines = TextLayout::BreakLines(text, wrapPx, measure);
+
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    std::vector<SDL_Surface*> rendered(lines.size(), nullptr);
+    int width = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        rendered[i] = TTF_RenderUTF8_Blended(font, lines[i].c_str(), kWhite);
+        if (rendered[i]) width = std::max(width, rendered[i]->w);
+    }
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    constexpr int kMaxSide = 8192;
+
+    TextTexture result;
+    SDL_Surface* canvas = nullptr;
+    if (width > 0 && width <= kMaxSide && height <= kMaxSide)
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (canvas) {
+        // Transparent white, so filtered edges never pick up a dark fringe.
+        SDL_FillRect(canvas, nullptr, 0x00FFFFFFu);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SDL_Surface* line = rendered[i];
+            if (!line) continue;
+            int x = 0;
+            if (align == TextAlign::Center) x = (width - line->w) / 2;
+            if (align == TextAlign::Right) x = width - line->w;
+            SDL_Rect dst{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(line, nullptr, canvas, &dst);
+        }
+        result.texture = SDL_CreateTextureFromSurface(m_renderer, canvas);
+        if (result.texture) {
+            SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+            result.width = width;
+            result.height = height;
+        }
+        SDL_FreeSurface(canvas);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    if (!result.texture)
+        return fail(width > kMaxSide || height > kMaxSide ? "text too large" : SDL_GetError());
+    return result;
+}
+
+}  // namespace engine

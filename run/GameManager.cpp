@@ -1,0 +1,376 @@
+#include "run/GameManager.h"
+
+#include "pieces/FaceSlots.h"
+#include "pieces/boxMove.h"
+#include "pieces/lineMove.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/services/AdService.h"
+#include "platform/services/DeviceLanguage.h"
+#include "platform/services/Services.h"
+#include "run/ObjectPooler.h"
+#include "run/SEmanager.h"
+
+using namespace StateCode;
+
+namespace {
+
+constexpr std::string_view kLineTags[] = {"line2", "line4", "line9", "line16"};
+constexpr std::string_view kAllLineTags[] = {"line2", "line4", "line9", "line16", "bline", "lineC"};
+
+bool Shown(const engine::GameObject* o) {
+    return o && o->activeSelf();
+}
+
+template <class Sound>
+void Play(Sound sound) {
+    if (SEmanager::instance) (SEmanager::instance->*sound)();
+}
+
+}  // namespace
+
+void GameManager::SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void GameManager::Awake() {
+    CheckLanguage();
+}
+
+void GameManager::CheckLanguage() {
+    ko = services::Services::Language().LanguageCode() == "ko" ? 1 : 0;
+}
+
+void GameManager::Start() {
+    services::Services::Adverts().Initialize([] {});
+    boost = 300.0f;
+    boostX = 1;
+    tesselL = tesselimageL01;
+    dayCheck();
+    HideAllLines();
+    ResetBoxes();
+    ResetRun();
+    for (int i = 0; i < 3; ++i) SpawnEndlessLine();
+    Play(&SEmanager::PlayPanelSE);
+    services::Services::Adverts().SetMediatedNetworkConsent(true);
+    RequestRewardedAd();
+    RequestBanner();
+    RequestInterstitial();
+    BadShow(1);
+    ShowBoost(boostX);
+    SetItemStars(false, false, false);
+    state = kHome;
+}
+
+void GameManager::Update() {
+    switch (state) {
+        case kEndlessAsked:
+            HideAllLines();
+            ResetBoxes();
+            ResetRun();
+            for (int i = 0; i < 3; ++i) SpawnEndlessLine();
+            state = kEndlessCountdown;
+            break;
+        case kEndlessCountdown:
+            SetShown(endlessScore, true);
+            SetShown(countText, true);
+            CountDown(1);
+            break;
+        case kEndlessFail:
+        case kStageFail:
+            Play(&SEmanager::PlayboxDeadSE);
+            StopLineAll();
+            CheckConti();
+            SetItemPanel(2);
+            SlowItem(2);
+            SetItemStars(false, false, false);
+            break;
+        case kEndlessContinueOffer:
+            CountDown(2);
+            break;
+        case kEndlessGameOver:
+            ShowBoost(boostX);
+            CheckNewRecord();
+            CheckAchievements();
+            CheckRateOfferEndless();
+            SetShown(goverButton, true);
+            SetShown(goverBonusButton, true);
+            SetItemPanel(2);
+            SetShown(goverAdsButton, false);
+            SlowItem(2);
+            SetItemStars(false, false, false);
+            state = kHome;
+            break;
+        case kStageAsked:
+            stclear = 0;
+            SetShown(stageUI, false);
+            HideAllLines();
+            ResetBoxes();
+            ResetRun();
+            BuildStageLevel();
+            state = kStageCountdown;
+            break;
+        case kStageCountdown:
+            SetShown(stageUI, true);
+            SetShown(countText, true);
+            CountDown(3);
+            break;
+        case kStagePlay:
+            CheckStageClear();
+            break;
+        case kStageCleared:
+            ShowBoost(boostX);
+            CheckClearBonus();
+            SetShown(stClearPanel, true);
+            SetShown(stClearAdsButton, false);
+            CheckRateOfferStage();
+            SetItemPanel(2);
+            Play(&SEmanager::PlayPanelSE);
+            SaveStageProgress();
+            ReportStageTotal();
+            SlowItem(2);
+            SetItemStars(false, false, false);
+            state = kHome;
+            break;
+        case kStageGameOver:
+            ShowBoost(boostX);
+            Play(&SEmanager::PlayboxDeadSE);
+            SetShown(stGameOverPanel, true);
+            SetShown(stGoverAdsButton, true);
+            SetItemPanel(2);
+            stclear = 0;
+            SlowItem(2);
+            SetItemStars(false, false, false);
+            state = kHome;
+            break;
+        case kStageContinueOffer:
+            CountDown(4);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::SetState(int code) {
+    state = code;
+}
+
+void GameManager::ResetRun() {
+    HideBgMoves();
+    SetModeRecord();
+    LoadRecords();
+    conti = 1;
+    contidia = 100;
+    nextLineY = 0;
+    floor = 1;
+    linePattern = 1;
+    SetLinePattern();
+    linebox = 1;
+    lineSpeedUp = 2.0f;
+    lineScaleSpeedUp = 2.0f;
+    randomLineSpeed = 2.0f;
+    CheckGuide();
+    count = kCountdownSec;
+    online = 1;
+    if (mainCam) mainCam->transform().SetPosition(kCameraStart);
+    if (boxMove) {
+        if (auto* controller = boxMove->GetComponent<::boxMove>()) controller->BoxSetActive(1);
+        boxMove->transform().SetLocalRotationZ(0);
+    }
+    PickBoxColor();
+    lastColorIndex = colorIndex;
+    ResetBoxOne();
+    linePattern = 1;
+    groupCellsLeft = 2;
+    SetShown(endlessScore, false);
+}
+
+void GameManager::HideAllLines() {
+    for (std::string_view tag : kAllLineTags) HideLines(tag);
+}
+
+void GameManager::HideLines(std::string_view tag) {
+    scene().ForEachWithTag(tag, [](engine::GameObject& o) { o.SetActive(false); });
+}
+
+void GameManager::HideBgMoves() {
+    HideLines("bgmove");
+}
+
+void GameManager::ResetBoxes() {
+    HideBgMoves();
+    if (boxMove) boxMove->transform().SetPosition(kBoxStart);
+    EmptyFaces();
+}
+
+void GameManager::EmptyFaces() {
+    if (box2)
+        if (auto* face = box2->GetComponent<::box2>()) face->SetWhite();
+    if (box4)
+        if (auto* face = box4->GetComponent<::box4>()) face->SetWhite();
+    if (box9)
+        if (auto* face = box9->GetComponent<::box9>()) face->SetWhite();
+    if (box16)
+        if (auto* face = box16->GetComponent<::box16>()) face->SetWhite();
+}
+
+void GameManager::ResetBoxOne() {
+    if (box4)
+        if (auto* face = box4->GetComponent<::box4>()) face->one = 0;
+    if (box9)
+        if (auto* face = box9->GetComponent<::box9>()) face->one = 0;
+    if (box16)
+        if (auto* face = box16->GetComponent<::box16>()) face->one = 0;
+}
+
+void GameManager::ShowBox(int slots) {
+    if (slots != 2 && slots != 4 && slots != 9 && slots != 16) return;
+    SetShown(box2, slots == 2);
+    SetShown(box4, slots == 4);
+    SetShown(box9, slots == 9);
+    SetShown(box16, slots == 16);
+}
+
+void GameManager::CountDown(int phase) {
+    count -= engine::Time::deltaTime();
+    if (count > 0) return;
+    SetShown(subRed, false);
+    if (phase == 1 || phase == 3) {
+        SetShown(countText, false);
+        count = kCountdownDone;
+        if (conti == 1) SpawnBgMoves();
+        SetItemPanel(1);
+        SlowItem(3);
+        if (phase == 1) {
+            ShowItemsEndless();
+            state = kEndlessPlay;
+        } else {
+            ShowItemsStage();
+            state = kStagePlay;
+        }
+    } else if (phase == 2 || phase == 4) {
+        SetShown(contiPanel, false);
+        count = kCountdownDone;
+        state = phase == 2 ? kEndlessGameOver : kStageGameOver;
+    }
+}
+
+void GameManager::CheckStageClear() {
+    if (stclear == stageGroups) {
+        state = kStageCleared;
+        stclear = 0;
+    }
+}
+
+void GameManager::CheckTuto() {
+    const bool newPlayer = tf12 == 10;
+    SetShown(tutoPanel, newPlayer);
+    SetShown(tutoPanelbutton, newPlayer);
+    if (!newPlayer) state = kStageAsked;
+}
+
+void GameManager::NextStage() {
+    if (stage >= 30) {
+        SetShown(stClearPanel, false);
+        SetShown(stageUI, false);
+        Play(&SEmanager::PlayPanelSE);
+        SetShown(stagegamemodePanel, true);
+        return;
+    }
+    stage += 1;
+    SetLevel();
+    state = kStageAsked;
+}
+
+void GameManager::GoHome() {
+    HideAllLines();
+    ResetBoxes();
+    ResetRun();
+    for (int i = 0; i < 3; ++i) SpawnEndlessLine();
+    state = kHome;
+}
+
+void GameManager::BoxMoveUp() {
+    if (state != kEndlessPlay && state != kStagePlay) return;
+    UpForce();
+    if (Shown(TextItem02)) {
+        TextItem02->SetActive(false);
+        countItem = 0;
+    }
+    SetShown(TextItem01, false);
+}
+
+void GameManager::UpForce() {
+    if (online != 1) return;
+    if (boxMove)
+        if (auto* body = boxMove->GetComponent<engine::Rigidbody2D>()) body->AddForce(kJumpForce);
+    SetShown(boxTail, true);
+    Play(&SEmanager::PlayjumpSE);
+    if (state == kEndlessPlay) SpawnEndlessLine();
+    online = 0;
+}
+
+void GameManager::StopLineAll() {
+    for (std::string_view tag : kLineTags) StopLines(tag);
+}
+
+void GameManager::StopLines(std::string_view tag) {
+    scene().ForEachWithTag(tag, [](engine::GameObject& o) {
+        if (auto* line = o.GetComponent<lineMove>()) line->StopLineA();
+    });
+}
+
+void GameManager::GoLineAll() {
+    for (std::string_view tag : kLineTags) GoLines(tag);
+}
+
+void GameManager::GoLines(std::string_view tag) {
+    scene().ForEachWithTag(tag, [](engine::GameObject& o) {
+        auto* line = o.GetComponent<lineMove>();
+        if (line && line->passline == 1) line->GoLine();
+    });
+}
+
+void GameManager::SpawnBgMoves() {
+    ObjectPooler* pool = ObjectPooler::SharedInstance;
+    if (!pool) return;
+    for (int i = 0; i < kBgMoves; ++i) {
+        engine::GameObject* deco = pool->GetPooledObject("bgmove");
+        if (!deco) continue;
+        deco->transform().SetPosition({0, contiY, 0});
+        deco->transform().SetRotationZ(0);
+        deco->transform().SetLocalScale({1, 1, 1});
+        deco->SetActive(true);
+    }
+}
+
+// Built with the records, stages, endless lines, items, boost, continue, adverts and prompts.
+void GameManager::SetModeRecord() {}
+void GameManager::LoadRecords() {}
+void GameManager::CheckNewRecord() {}
+void GameManager::CheckAchievements() {}
+void GameManager::CheckClearBonus() {}
+void GameManager::SaveStageProgress() {}
+void GameManager::ReportStageTotal() {}
+void GameManager::BuildStageLevel() {}
+void GameManager::SetLevel() {}
+void GameManager::SpawnEndlessLine() {}
+void GameManager::SetLinePattern() {}
+void GameManager::PickBoxColor() {}
+void GameManager::SetItemPanel(int) {}
+void GameManager::SlowItem(int) {}
+void GameManager::SetItemStars(bool, bool, bool) {}
+void GameManager::ShowItemsEndless() {}
+void GameManager::ShowItemsStage() {}
+void GameManager::ShowBoost(int) {}
+void GameManager::CheckConti() {}
+void GameManager::RequestRewardedAd() {}
+void GameManager::RequestBanner() {}
+void GameManager::RequestInterstitial() {}
+void GameManager::BadShow(int) {}
+void GameManager::dayCheck() {}
+void GameManager::CheckGuide() {}
+void GameManager::CheckRateOfferEndless() {}
+void GameManager::CheckRateOfferStage() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+
+/// The game's synthesised sound effects, one clip per name for the whole process, so scenes can
+/// hand the same clips to every SEmanager they build: `se.jumpSE = SoundLibrary::Clip("jumpSE")`.
+class SoundLibrary {
+  public:
+    /// The clip of that name, synthesised on the first request and kept until the process ends
+    /// (the pointer stays valid across scene loads). Synthesising allocates: ask at scene set-up,
+    /// not per frame. Throws std::invalid_argument for a name the synthesiser does not know.
+    static const engine::AudioClip* Clip(std::string_view name);
+};

@@ -1,0 +1,12 @@
+#include "scenes/Scenes.h"
+
+#include "platform/engine/Engine.h"
+#include "run/RunStateWatch.h"
+#include "scenes/DemoScene.h"
+#include "scenes/GameScene.h"
+
+void RegisterScenes(engine::Engine& target) {
+    WatchRunState();
+    target.RegisterScene("game", BuildGameScene);
+    target.RegisterScene("demo", BuildDemoScene);
+}

@@ -1,0 +1,130 @@
+#include "app/GameHost.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/RecordingAudioOutput.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/SecurePrefs.h"
+#include "platform/services/BackKey.h"
+#include "platform/services/Clock.h"
+#include "platform/services/DeviceLanguage.h"
+#include "platform/services/FakeAppControl.h"
+#include "platform/services/FakeStoreOpener.h"
+#include "platform/services/FixedClock.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/Services.h"
+#include "platform/services/StoreOpener.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using services::Services;
+
+class GameHostTest : public SceneFixture {};
+
+TEST_F(GameHostTest, WindowlessRunsSeeTheFakesAndTheChosenDevice) {
+    options().lang = "ko";
+    options().date = services::LocalDateTime::FromCivil(2024, 3, 9, 23, 59);
+    Host();
+    Services::Store().OpenStorePage("com.example.game");
+    Services::App().Quit();
+    EXPECT_EQ(Store().Opened(), std::vector<std::string>{"com.example.game"});
+    EXPECT_TRUE(Host().QuitRequested());
+    EXPECT_EQ(Services::Language().LanguageCode(), "ko");
+    EXPECT_EQ(Services::LocalClock().Now(), *options().date);
+    Clock().Advance(std::chrono::minutes(1));  // the day changes when a test says so
+    EXPECT_EQ(Services::LocalClock().Now().day, 10);
+}
+
+TEST_F(GameHostTest, DefaultsAreFixedSoRunsRepeat) {
+    Host();
+    EXPECT_EQ(Services::Language().LanguageCode(), "en");
+    EXPECT_EQ(Services::LocalClock().Now(), app::GameHost::kHeadlessDate);
+    EXPECT_EQ(Host().seed(), 1u);
+    const int first = engine::Random::Int(0, 1 << 30);
+    Relaunch();
+    EXPECT_EQ(engine::Random::Int(0, 1 << 30), first);
+}
+
+TEST_F(GameHostTest, SavedValuesOutliveARelaunch) {
+    Host();
+    engine::Prefs::SetInt("warning", 1);
+    engine::SecurePrefs::SetInt("dia", 300);
+    Relaunch();
+    EXPECT_EQ(engine::Prefs::GetInt("warning", 0), 1);
+    EXPECT_EQ(engine::SecurePrefs::GetInt("dia", 0), 300);
+}
+
+TEST_F(GameHostTest, MakesAMissingSaveFolder) {
+    options().dataDir = DataDir() / "nested" / "save";
+    Host();
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "nested" / "save" / "prefs.db"));
+}
+
+TEST_F(GameHostTest, AnUnusableSaveFolderThrows) {
+    const auto file = DataDir() / "a-file";
+    std::ofstream(file) << "x";
+    options().dataDir = file;
+    EXPECT_THROW(Host(), std::runtime_error);
+}
+
+TEST_F(GameHostTest, ServiceEventsAndTheBackKeyArriveAtTheNextFrameStart) {
+    Host().engine().RegisterScene("empty", [](engine::Scene&) {});
+    ASSERT_TRUE(LoadScene("empty"));
+    int delivered = 0;
+    Services::Events().Post([&delivered] { ++delivered; });
+    Back();
+    EXPECT_EQ(delivered, 0);
+    EXPECT_FALSE(Services::Back().WasPressedThisFrame());
+    Frames(1);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(Services::Back().WasPressedThisFrame());
+    Frames(1);
+    EXPECT_FALSE(Services::Back().WasPressedThisFrame());  // one press, one frame
+}
+
+TEST_F(GameHostTest, SecondsRunWholeFramesOfASixtieth) {
+    struct Case {
+        double seconds;
+        int frames;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.001, 1}, Case{0.5, 30}, Case{1, 60}, Case{0.1, 6}}) {
+        const std::uint64_t before = Host().frame();
+        EXPECT_EQ(Host().StepSeconds(c.seconds), c.frames) << c.seconds;
+        EXPECT_EQ(Host().frame() - before, static_cast<std::uint64_t>(c.frames)) << c.seconds;
+    }
+}
+
+TEST_F(GameHostTest, SoundsAreRecordedWithTheirFrame) {
+    Host().engine().RegisterScene("empty", [](engine::Scene&) {});
+    ASSERT_TRUE(LoadScene("empty"));
+    Frames(2);
+    const engine::AudioClip clip("beep", 1, {1000, -1000});
+    engine::Audio::PlayOneShot(clip);
+    ASSERT_EQ(AudioRecorder().Plays().size(), 1u);
+    EXPECT_EQ(AudioRecorder().Plays()[0].clipName, "beep");
+    EXPECT_EQ(AudioRecorder().Plays()[0].frame, 2);
+}
+
+TEST_F(GameHostTest, EndingTheRunLeavesNothingPointingAtIt) {
+    {
+        app::GameHost host(options());
+        EXPECT_TRUE(Services::Store().OpenStorePage("id"));
+        EXPECT_NE(engine::PrefsDatabase::Current(), nullptr);
+    }
+    EXPECT_FALSE(Services::Store().OpenStorePage("id"));  // the null store, not a dead fake
+    EXPECT_EQ(engine::PrefsDatabase::Current(), nullptr);
+    engine::Audio::PlayOneShot(
+        engine::AudioClip("beep", 1, {1000}));  // silent, not a dead recorder
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "app/ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Json.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "tests/app/ProbeScene.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+class ScenarioRunnerTest : public SceneFixture {
+  protected:
+    void SetUp() override {
+        probe::Register(Host().engine());
+        ASSERT_TRUE(LoadScene(probe::kScene));
+    }
+    void TearDown() override { probe::Unregister(); }
+
+    int Run(const std::string& script) {
+        out.str({});
+        err.str({});
+        std::istringstream in(script);
+        return app::ScenarioRunner(Host(), out, err).Run(in);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ScenarioRunnerTest, RunsAPassingScript) {
+    const int code =
+        Run("# a comment, then a blank line\n"
+            "\n"
+            "frames 2\r\n"
+            "  press ButtonA  \n"
+            "seconds 0.5\n"
+            "expect presses 1\n"
+            "expect presses 1.0\n"
+            "expect frame 32\n"
+            "expect scene probe\n"
+            "expect label a \"b\"\n"
+            "expect text.Title 무한 모드\n"
+            "expect text.Quote \"say \\\"hi\\\"\\n\\tnext\"\n"
+            "expect active.ButtonHidden false\n"
+            "expect active.ButtonA true\n"
+            "expect prefs.plain.warning null\n"
+            "touch\n"
+            "back\n"
+            "frames 1\n"
+            "dump\n");
+    EXPECT_EQ(code, app::ScenarioRunner::kPassed) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(probe::counts().touch, 1);
+
+    const std::string dump = out.str();
+    ASSERT_FALSE(dump.empty());
+    EXPECT_EQ(dump.find('\n'), dump.size() - 1);  // one line
+    const auto doc = app::Json::Parse(dump);
+    ASSERT_TRUE(doc) << dump;
+    EXPECT_EQ(doc->Find("frame")->number(), 33);
+}
+
+TEST_F(ScenarioRunnerTest, ExpectComparesPrefsAsStored) {
+    engine::PrefsDatabase::Current()->Plain().SetInt("warning", 1);
+    engine::PrefsDatabase::Current()->Secure().SetString("name", "");
+    EXPECT_EQ(Run("expect prefs.plain.warning 1\nexpect prefs.secure.name \"\"\n"), 0) << err.str();
+}
+
+TEST_F(ScenarioRunnerTest, AFailedExpectExitsOneSayingWhatDiffered) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"press ButtonA\n\nexpect presses 2\nframes 1\n",
+         "line 3: expect presses: wanted 2, got 1\n"},
+        {"expect presses x\n", "line 1: expect presses: wanted x, got 0\n"},
+        {"expect scene start\n", "line 1: expect scene: wanted start, got \"probe\"\n"},
+        {"expect active.ButtonHidden true\n",
+         "line 1: expect active.ButtonHidden: wanted true, got false\n"},
+        {"expect text.Muted unseen\n",
+         "line 1: expect text.Muted: wanted unseen, got nothing (no active text on an object "
+         "named \"Muted\")\n"},
+        {"expect active.Nobody false\n",
+         "line 1: expect active.Nobody: wanted false, got nothing (no object named \"Nobody\" in "
+         "scene \"probe\")\n"},
+        {"expect prefs.plain.warning 0\n",
+         "line 1: expect prefs.plain.warning: wanted 0, got null\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadScene(probe::kScene));  // each case starts from the built scene
+        EXPECT_EQ(Run(c.script), app::ScenarioRunner::kExpectFailed) << c.script;
+        EXPECT_EQ(err.str(), c.message);
+    }
+    EXPECT_EQ(Host().frame(), 0u);  // the run stopped at the failure
+}
+
+TEST_F(ScenarioRunnerTest, ALineItCannotCarryOutExitsTwoWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\njump\n", "line 2: unknown command \"jump\""},
+        {"Frames 1\n", "line 1: unknown command \"Frames\""},
+        {"frames\n", "line 1: frames: \"\" is not a whole number"},
+        {"frames -1\n", "line 1: frames: \"-1\" is not a whole number"},
+        {"frames 2 3\n", "line 1: frames: \"2 3\" is not a whole number"},
+        {"frames 99999999999\n", "line 1: frames: \"99999999999\" is not"},
+        {"seconds abc\n", "line 1: seconds: \"abc\" is not a number of seconds"},
+        {"seconds 1e9\n", "line 1: seconds: \"1e9\" is not"},
+        {"press\n", "line 1: press needs an object name"},
+        {"press Nobody\n", "line 1: press Nobody: no object named \"Nobody\" in scene \"probe\""},
+        {"press ButtonHidden\n", "line 1: press ButtonHidden: \"ButtonHidden\" is inactive"},
+        {"press ButtonGrey\n", "line 1: press ButtonGrey: the Button of \"ButtonGrey\" is not"},
+        {"dump now\n", "line 1: dump takes no argument"},
+        {"touch twice\n", "line 1: touch takes no argument"},
+        {"expect presses\n", "line 1: expect needs a field and a value"},
+        {"expect text. x\n", "line 1: expect text.: text. needs an object name"},
+        {"expect prefs.cloud.x 1\n", "line 1: expect prefs.cloud.x: prefs. is followed by"},
+        {"expect label \"open\n", "line 1: expect label: \"open is not a well-formed quoted"},
+        {"screenshot\n", "line 1: screenshot needs a file name"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), app::ScenarioRunner::kScriptError) << c.script;
+        EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << "got: " << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
+    }
+}
+
+TEST_F(ScenarioRunnerTest, TouchWithoutTheJumpControlIsAnError) {
+    Host().engine().RegisterScene("empty", [](engine::Scene&) {});
+    ASSERT_TRUE(LoadScene("empty"));
+    EXPECT_EQ(Run("touch\n"), app::ScenarioRunner::kScriptError);
+    EXPECT_EQ(err.str(), "line 1: touch: no object named \"touchButton\" in scene \"empty\"\n");
+}
+
+TEST_F(ScenarioRunnerTest, AnUnreadableScriptFileExitsTwo) {
+    std::ostringstream sink;
+    const auto missing = DataDir() / "no-such.plk";
+    EXPECT_EQ(app::ScenarioRunner(Host(), sink, err).RunFile(missing),
+              app::ScenarioRunner::kScriptError);
+    EXPECT_NE(err.str().find("cannot read script " + missing.string()), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, RunsAScriptFile) {
+    const auto file = DataDir() / "ok.plk";
+    std::ofstream(file) << "press ButtonA\nexpect presses 1\n";
+    EXPECT_EQ(app::ScenarioRunner(Host(), out, err).RunFile(file), app::ScenarioRunner::kPassed)
+        << err.str();
+}
+
+}  // namespace

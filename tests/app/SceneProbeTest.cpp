@@ -1,0 +1,141 @@
+#include "app/SceneProbe.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Json.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "tests/app/ProbeScene.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+class SceneProbeTest : public SceneFixture {
+  protected:
+    void SetUp() override {
+        probe::Register(Host().engine());
+        ASSERT_TRUE(LoadScene(probe::kScene));
+        Frames(1);
+    }
+    void TearDown() override { probe::Unregister(); }
+
+    app::SceneProbe Probe() { return app::SceneProbe(Host()); }
+};
+
+TEST_F(SceneProbeTest, PressReachesTheActiveObjectOfThatName) {
+    EXPECT_TRUE(Press("ButtonA"));
+    EXPECT_TRUE(Press("Twin"));
+    EXPECT_EQ(probe::counts().buttonA, 1);
+    EXPECT_EQ(probe::counts().twinActive, 1);
+    EXPECT_EQ(probe::counts().twinInactive, 0);
+}
+
+TEST_F(SceneProbeTest, PressSaysWhyAControlCannotBePressed) {
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"NoSuchButton", "no object named \"NoSuchButton\" in scene \"probe\""},
+        {"Quote", "\"Quote\" has no Button"},
+        {"ButtonHidden", "\"ButtonHidden\" is inactive (its parent \"hidden\" is switched off)"},
+        {"ButtonSelfOff", "\"ButtonSelfOff\" is inactive (switched off)"},
+        {"ButtonOff", "the Button of \"ButtonOff\" is disabled"},
+        {"ButtonGrey", "the Button of \"ButtonGrey\" is not interactable"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Probe().Press(c.name), c.why);
+}
+
+TEST_F(SceneProbeTest, FixturePressFailsTheTestWithTheReason) {
+    EXPECT_NONFATAL_FAILURE(Press("ButtonGrey"), "is not interactable");
+    EXPECT_NONFATAL_FAILURE(IsActive("Nobody"), "no object named \"Nobody\"");
+    EXPECT_NONFATAL_FAILURE(TextOf("Muted"), "no active text");
+    EXPECT_NONFATAL_FAILURE(Field("nosuch"), "no run-state field named \"nosuch\"");
+}
+
+TEST_F(SceneProbeTest, TouchPressesTheJumpControlAndTheSpaceBar) {
+    EXPECT_TRUE(Touch());
+    EXPECT_EQ(probe::counts().touch, 1);
+}
+
+TEST_F(SceneProbeTest, ReadsTextsAndActiveFlags) {
+    EXPECT_EQ(TextOf("Title"), "무한 모드");
+    EXPECT_EQ(Probe().TextOf("Muted"), std::nullopt);  // its Text is disabled
+    EXPECT_TRUE(IsActive("ButtonA"));
+    EXPECT_FALSE(IsActive("ButtonHidden"));
+    EXPECT_TRUE(IsActive("Twin"));
+    EXPECT_EQ(Probe().IsActive("Nobody"), std::nullopt);
+}
+
+TEST_F(SceneProbeTest, DumpIsOneLineOfJsonWithTheState) {
+    engine::PrefsDatabase::Current()->Plain().SetInt("warning", 1);
+    engine::PrefsDatabase::Current()->Secure().SetString("name", "line\nbreak");
+    Press("ButtonA");
+    const std::string dump = Dump();
+    EXPECT_EQ(dump.find('\n'), std::string::npos);
+
+    std::string error;
+    const auto doc = app::Json::Parse(dump, &error);
+    ASSERT_TRUE(doc) << error << "\n" << dump;
+    EXPECT_EQ(doc->Find("scene")->string(), "probe");
+    EXPECT_EQ(doc->Find("frame")->number(), 1);
+    const app::Json& fields = *doc->Find("fields");
+    EXPECT_EQ(fields.Find("presses")->number(), 1);
+    EXPECT_EQ(fields.Find("label")->string(), "a \"b\"");
+    EXPECT_EQ(fields.Find("broken")->string(), "not json");  // written as text, dump still valid
+
+    std::vector<std::string> active;
+    for (const app::Json& name : doc->Find("active")->items()) active.push_back(name.string());
+    EXPECT_EQ(std::count(active.begin(), active.end(), "ButtonA"), 1);
+    EXPECT_EQ(std::count(active.begin(), active.end(), "Twin"), 1);
+    EXPECT_EQ(std::count(active.begin(), active.end(), "ButtonHidden"), 0);
+    EXPECT_LT(std::find(active.begin(), active.end(), "Canvas"),
+              std::find(active.begin(), active.end(), "ButtonA"));  // creation order
+
+    const app::Json& texts = *doc->Find("texts");
+    EXPECT_EQ(texts.Find("Quote")->string(), "say \"hi\"\n\tnext");
+    EXPECT_EQ(texts.Find("Title")->string(), "무한 모드");
+    EXPECT_EQ(texts.Find("Muted"), nullptr);
+    EXPECT_EQ(texts.Find("ButtonHiddenLabel"), nullptr);
+
+    const app::Json& prefs = *doc->Find("prefs");
+    EXPECT_EQ(prefs.Find("plain")->Find("warning")->number(), 1);
+    EXPECT_EQ(prefs.Find("secure")->Find("name")->string(), "line\nbreak");
+}
+
+TEST_F(SceneProbeTest, ReadsEveryKindOfDumpPath) {
+    using Status = app::SceneProbe::Reading::Status;
+    engine::PrefsDatabase::Current()->Secure().SetFloat("speed", 1.5f);
+    struct Case {
+        const char* path;
+        Status status;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"scene", Status::Found, "\"probe\""},
+        {"frame", Status::Found, "1"},
+        {"presses", Status::Found, "0"},
+        {"text.Title", Status::Found, "\"무한 모드\""},
+        {"active.ButtonHidden", Status::Found, "false"},
+        {"prefs.secure.speed", Status::Found, "1.5"},
+        {"prefs.plain.speed", Status::Found, "null"},
+        {"text.Muted", Status::Absent, ""},
+        {"active.Nobody", Status::Absent, ""},
+        {"nosuch", Status::Absent, ""},
+        {"text.", Status::BadPath, ""},
+        {"prefs.other.x", Status::BadPath, ""},
+        {"prefs.plain.", Status::BadPath, ""},
+    };
+    for (const Case& c : cases) {
+        const auto reading = Probe().Read(c.path);
+        EXPECT_EQ(reading.status, c.status) << c.path;
+        EXPECT_EQ(reading.json, c.json) << c.path;
+    }
+}
+
+}  // namespace

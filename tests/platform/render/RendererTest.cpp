@@ -1,0 +1,279 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SavePng.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
+#include "tests/platform/render/PixelProbe.h"
+
+using namespace engine;
+using probe::kNight;
+using probe::Rgb;
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
+
+Color ToColor(Rgb c) {
+    return Color::Bytes(c.r, c.g, c.b);
+}
+
+// An offscreen output and a renderer on it; the renderer goes first, as its textures live on
+// the target's SDL renderer.
+class RenderFixture : public ::testing::Test {
+  protected:
+    explicit RenderFixture(int w = 720, int h = 1280) : target(w, h) {}
+    void SetUp() override {
+        ASSERT_TRUE(target.ok()) << target.error();
+        renderer = std::make_unique<Renderer>(target.renderer());
+    }
+
+    GameObject& AddCamera(Vector3 pos = {0, 0, -10}) {
+        GameObject& o = scene.CreateObject("Main Camera");
+        o.transform().SetLocalPosition(pos);
+        o.AddComponent<Camera>();
+        return o;
+    }
+    GameObject& AddSprite(const char* name, Sprite sprite, Vector2 pos, Vector2 size, Rgb color,
+                          int order = 0) {
+        GameObject& o = scene.CreateObject(name);
+        o.transform().SetLocalPosition({pos.x, pos.y, 0});
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.sprite = sprite;
+        sr.size = size;
+        sr.color = ToColor(color);
+        sr.sortingOrder = order;
+        return o;
+    }
+    Rgb Draw(int x, int y) {
+        renderer->Draw(scene);
+        return At(x, y);
+    }
+    Rgb At(int x, int y) const { return probe::PixelAt(target.surface(), x, y); }
+
+    OffscreenTarget target;
+    std::unique_ptr<Renderer> renderer;
+    Scene scene{"s"};
+};
+
+class WideRenderFixture : public RenderFixture {
+  protected:
+    WideRenderFixture() : RenderFixture(1000, 1280) {}
+};
+
+}  // namespace
+
+// The camera at the origin with its default size shows 20 units of height: 64 px a unit on a
+// 720 × 1280 output, world (0, 0) at pixel (360, 640).
+TEST_F(RenderFixture, KnownSceneSavesAsPngWithColoursAtKnownPixels) {
+    AddCamera();
+    AddSprite("red", {SpriteShape::Square}, {0, 0}, {2, 2}, kRed);
+    AddSprite("blue", {SpriteShape::Square}, {1, 0}, {2, 2}, kBlue, 1);  // over red's right half
+    AddSprite("green", {SpriteShape::Square}, {-3, 5}, {1, 1}, kGreen);
+    AddSprite("hidden", {SpriteShape::Square}, {3, -5}, {1, 1}, kYellow).SetActive(false);
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Picture(canvas, "cell", {SpriteShape::Square}, {0, -500}, {100, 100}, ToColor(kYellow));
+    renderer->Draw(scene);
+
+    const auto path = std::filesystem::temp_directory_path() / "plinkrow-render-known.png";
+    std::string error;
+    ASSERT_TRUE(SavePng(target.renderer(), path.string(), &error)) << error;
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    EXPECT_EQ(png->format->BytesPerPixel, 3) << "24-bit RGB, no alpha";
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        Rgb expected;
+    };
+    const Probe probes[] = {
+        {"red square's left half", 320, 640, kRed},
+        {"blue above red where they overlap", 400, 640, kBlue},
+        {"blue alone", 470, 600, kBlue},
+        {"green at (-3, 5)", 168, 320, kGreen},
+        {"inactive object draws nothing", 552, 960, kNight},
+        {"canvas image at (0, -500)", 360, 1140, kYellow},
+        {"background", 20, 1260, kNight},
+        {"just below the red square", 360, 720, kNight},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(probe::Near(probe::PixelAt(png, p.x, p.y), p.expected))
+            << p.what << ": " << probe::PixelAt(png, p.x, p.y);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderFixture, GameCameraShowsTheBoxInItsUpperHalf) {
+    // The game's camera stands at (0, -10); the box at (0, -2) is 8 units above the centre.
+    AddCamera({0, -10, -10});
+    AddSprite("boxMove", {SpriteShape::Square}, {0, -2}, {1, 1}, kGreen);
+    EXPECT_TRUE(probe::Near(Draw(360, 128), kGreen));
+    EXPECT_TRUE(probe::Near(At(360, 200), kNight));
+}
+
+TEST_F(RenderFixture, ClearsToTheCameraBackgroundOrNightBlueWithoutCamera) {
+    EXPECT_TRUE(probe::Near(Draw(5, 5), kNight));
+    AddCamera().GetComponent<Camera>()->backgroundColor = ToColor(kGreen);
+    EXPECT_TRUE(probe::Near(Draw(5, 5), kGreen));
+}
+
+TEST_F(RenderFixture, RotationAndScaleTurnAndStretchTheSprite) {
+    AddCamera();
+    GameObject& bar = AddSprite("bar", {SpriteShape::Square}, {0, 0}, {6, 0.4f}, kRed);
+    bar.transform().SetLocalRotationZ(90);
+    EXPECT_TRUE(probe::Near(Draw(360, 640 - 2 * 64), kRed)) << "2 units above the centre";
+    EXPECT_TRUE(probe::Near(At(360 + 2 * 64, 640), kNight)) << "2 units right of it";
+
+    bar.transform().SetLocalRotationZ(0);
+    bar.transform().SetLocalScale({1, 5, 1});  // 6 × 2 units now
+    EXPECT_TRUE(probe::Near(Draw(360 + 2 * 64, 640 - 56), kRed));
+}
+
+// A long bar is nine-sliced into two pill ends and a stretched middle; the middle must draw.
+TEST_F(RenderFixture, LongBarDrawsItsMiddleAndRoundEnds) {
+    AddCamera();
+    AddSprite("bar", {SpriteShape::Bar}, {0, 0}, {8, 0.5f}, kBlue);
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kBlue));
+    EXPECT_TRUE(probe::Near(At(360 + 3 * 64, 640), kBlue));
+    // The end is a half circle of radius 0.25: its corner is empty, its tip on the axis full.
+    EXPECT_TRUE(probe::Near(At(360 + 4 * 64 - 2, 640 - 14), kNight));
+    EXPECT_TRUE(probe::Near(At(360 + 4 * 64 - 3, 640), kBlue, 40));
+}
+
+TEST_F(RenderFixture, RoundedRectangleKeepsRoundCornersWhenWide) {
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Panel(canvas, "panel", {0, 0}, {600, 100}, ToColor(kRed), {SpriteShape::RoundRect});
+    // The rect spans x 60..660, y 590..690 on the output; corners are cut by a radius of 25.
+    EXPECT_TRUE(probe::Near(Draw(62, 592), kNight)) << "corner";
+    EXPECT_TRUE(probe::Near(At(62, 640), kRed)) << "left edge, middle";
+    EXPECT_TRUE(probe::Near(At(360, 592), kRed)) << "top edge, middle";
+    EXPECT_TRUE(probe::Near(At(90, 600), kRed)) << "inside the corner's arc";
+}
+
+TEST_F(RenderFixture, NonInteractableButtonDrawsGrey) {
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    auto style = ui::ButtonStyle::Primary();
+    style.sprite = {SpriteShape::Square};
+    style.fill = ToColor(kRed);
+    GameObject& b = ui::MakeButton(canvas, "ButtonStage01", "", {0, 0}, {200, 100}, style);
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kRed));
+    b.GetComponent<Button>()->interactable = false;
+    const Rgb grey = Draw(360, 640);
+    EXPECT_FALSE(probe::Near(grey, kRed));
+    EXPECT_LE(std::abs(grey.r - grey.g), 16) << grey;
+}
+
+TEST_F(RenderFixture, ParticlesDrawInTheWorldAndCount) {
+    AddCamera();
+    GameObject& fx = scene.CreateObject("bteffect");
+    auto& ps = fx.AddComponent<ParticleSystem>();
+    ps.burstCount = ps.maxParticles = 9;
+    ps.startSpeed = 0;
+    ps.startSize = 1;
+    ps.startColor = ToColor(kYellow);
+    ps.Play();
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kYellow));
+    EXPECT_EQ(renderer->lastStats().particles, 9);
+
+    fx.SetActive(false);
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kNight));
+    EXPECT_EQ(renderer->lastStats().particles, 0);
+}
+
+TEST_F(RenderFixture, HigherCanvasDrawsOverLowerAndWorldStaysBelow) {
+    AddCamera();
+    AddSprite("world", {SpriteShape::Square}, {0, 0}, {4, 4}, kBlue, 100);
+    GameObject& top = ui::CanvasRoot(scene, "top", 1);
+    GameObject& bottom = ui::CanvasRoot(scene, "bottom", 0);
+    ui::Picture(top, "a", {SpriteShape::Square}, {0, 0}, {50, 50}, ToColor(kGreen));
+    ui::Picture(bottom, "b", {SpriteShape::Square}, {0, 0}, {100, 100}, ToColor(kRed));
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kGreen));
+    EXPECT_TRUE(probe::Near(At(360 + 40, 640), kRed));
+    EXPECT_TRUE(probe::Near(At(360 + 100, 640), kBlue));
+    top.SetActive(false);
+    EXPECT_TRUE(probe::Near(Draw(360, 640), kRed));
+}
+
+TEST_F(WideRenderFixture, CanvasIsLetterboxedAndMappingsAgree) {
+    // 1000 × 1280: the canvas keeps scale 1 and is centred, 140 px from each side.
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Picture(canvas, "leftEdge", {SpriteShape::Square}, {-335, 0}, {50, 100}, ToColor(kRed));
+    EXPECT_TRUE(probe::Near(Draw(150, 640), kRed));
+    EXPECT_TRUE(probe::Near(At(130, 640), kNight));
+
+    const Vector2 corner = renderer->CanvasToScreen({-360, 640});
+    EXPECT_FLOAT_EQ(corner.x, 140);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    const Vector2 back = renderer->ScreenToCanvas({500, 640});
+    EXPECT_FLOAT_EQ(back.x, 0);
+    EXPECT_FLOAT_EQ(back.y, 0);
+}
+
+// --- text ---
+
+class TextDrawing : public RenderFixture {
+  protected:
+    // Draws one text alone and returns how many pixels of its rect it coloured, keeping a copy
+    // of which pixels those were in `mask`.
+    int DrawText(const std::string& s, std::vector<bool>* mask = nullptr) {
+        Scene local("text");
+        GameObject& canvas = ui::CanvasRoot(local, "Canvas");
+        ui::Label(canvas, "t", s, {0, 0}, {600, 120}, 72);
+        renderer->Draw(local);
+        const SDL_Rect rect{60, 580, 600, 120};
+        if (mask) {
+            mask->clear();
+            for (int y = rect.y; y < rect.y + rect.h; ++y)
+                for (int x = rect.x; x < rect.x + rect.w; ++x)
+                    mask->push_back(!probe::Near(At(x, y), kNight, 24));
+        }
+        return probe::CountDiffering(target.surface(), rect, kNight);
+    }
+};
+
+TEST_F(TextDrawing, EnglishAndKoreanDrawVisibleGlyphs) {
+    ASSERT_TRUE(renderer->textReady());
+    EXPECT_GT(DrawText("ENDLESS"), 1500);
+    EXPECT_GT(DrawText("무한 모드"), 1500);
+    EXPECT_GT(DrawText("스테이지"), 1500);
+}
+
+// A face without Hangul draws every syllable as the same box; real glyphs differ from each
+// other and from the box drawn for a code point no font has.
+TEST_F(TextDrawing, KoreanIsNotDrawnAsMissingGlyphBoxes) {
+    std::vector<bool> mu, han, missing;
+    DrawText("무", &mu);
+    DrawText("한", &han);
+    DrawText("\xEE\x80\x80", &missing);  // U+E000, private use: no glyph anywhere
+    EXPECT_NE(mu, han);
+    EXPECT_NE(mu, missing);
+    EXPECT_NE(han, missing);
+    EXPECT_NE(renderer->fonts().FilePath(FontFace::Hangul).find("Nanum"), std::string::npos)
+        << renderer->fonts().FilePath(FontFace::Hangul);
+}
+
+TEST_F(TextDrawing, TextChangingEveryFrameKeepsTheCacheBounded) {
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    auto* text = ui::Label(canvas, "TextFloor", "", {0, 0}, {400, 100}, 48).GetComponent<Text>();
+    const std::size_t cap = renderer->texts().capacity();
+    for (std::size_t i = 0; i < cap + 50; ++i) {
+        text->SetText(std::to_string(i));
+        renderer->Draw(scene);
+    }
+    EXPECT_EQ(renderer->texts().size(), cap);
+    EXPECT_EQ(renderer->texts().renderCount(), cap + 50);
+}

@@ -1,0 +1,69 @@
+#include "platform/render/TextCache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderContext.h"
+
+using namespace engine;
+
+namespace {
+
+class TextCacheFixture : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(target.ok()) << target.error(); }
+    RenderContext context;
+    OffscreenTarget target{64, 64};
+    FontLibrary fonts;
+    TextCache cache{target.renderer(), fonts, 4};
+};
+
+}  // namespace
+
+TEST_F(TextCacheFixture, SameTextIsRenderedOnce) {
+    const TextTexture a = cache.Get("TOP", 40, 0, TextAlign::Center);
+    ASSERT_NE(a.texture, nullptr);
+    EXPECT_GT(a.width, 0);
+    EXPECT_GE(a.height, 40);
+    const TextTexture b = cache.Get("TOP", 40, 0, TextAlign::Center);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(cache.renderCount(), 1u);
+    // Anything that changes the pixels is another texture.
+    cache.Get("TOP", 41, 0, TextAlign::Center);
+    cache.Get("TOP", 40, 0, TextAlign::Left);
+    EXPECT_EQ(cache.renderCount(), 3u);
+}
+
+TEST_F(TextCacheFixture, DropsTheLeastRecentlyUsed) {
+    for (const char* s : {"a", "b", "c", "d"}) cache.Get(s, 30, 0, TextAlign::Center);
+    cache.Get("a", 30, 0, TextAlign::Center);  // "b" is now the oldest
+    cache.Get("e", 30, 0, TextAlign::Center);
+    EXPECT_EQ(cache.size(), 4u);
+    const auto before = cache.renderCount();
+    cache.Get("a", 30, 0, TextAlign::Center);
+    EXPECT_EQ(cache.renderCount(), before) << "a was kept";
+    cache.Get("b", 30, 0, TextAlign::Center);
+    EXPECT_EQ(cache.renderCount(), before + 1) << "b was dropped";
+}
+
+TEST_F(TextCacheFixture, StaysBoundedUnderEverChangingText) {
+    for (int i = 0; i < 200; ++i) cache.Get(std::to_string(i), 30, 0, TextAlign::Center);
+    EXPECT_EQ(cache.size(), 4u);
+    EXPECT_EQ(cache.renderCount(), 200u);
+}
+
+TEST_F(TextCacheFixture, WrappingMakesTheTextTallerAndNarrower) {
+    const TextTexture one = cache.Get("TOUCH TO SKIP", 30, 0, TextAlign::Center);
+    const TextTexture wrapped = cache.Get("TOUCH TO SKIP", 30, one.width / 2, TextAlign::Center);
+    EXPECT_LE(wrapped.width, one.width / 2);
+    EXPECT_GE(wrapped.height, 2 * 30);
+}
+
+TEST_F(TextCacheFixture, NothingToDrawGivesNoTexture) {
+    EXPECT_EQ(cache.Get("", 30, 0, TextAlign::Center).texture, nullptr);
+    EXPECT_EQ(cache.Get("  \n ", 30, 0, TextAlign::Center).texture, nullptr);
+    EXPECT_EQ(cache.Get("X", 0, 0, TextAlign::Center).texture, nullptr);
+    EXPECT_EQ(cache.size(), 0u);
+}

@@ -1,0 +1,25 @@
+#include "run/SoundLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/audio/SoundSynth.h"
+
+TEST(SoundLibrary, GivesOneLastingClipPerEffectName) {
+    for (std::string_view name : engine::SoundSynth::Names()) {
+        SCOPED_TRACE(std::string(name));
+        const engine::AudioClip* clip = SoundLibrary::Clip(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Name(), name);
+        EXPECT_FALSE(clip->Empty());
+        EXPECT_EQ(SoundLibrary::Clip(std::string(name)), clip);
+    }
+    EXPECT_NE(SoundLibrary::Clip("jumpSE"), SoundLibrary::Clip("diaSE"));
+}
+
+TEST(SoundLibrary, UnknownNameIsAnError) {
+    EXPECT_THROW(SoundLibrary::Clip("musicBGM"), std::invalid_argument);
+    EXPECT_THROW(SoundLibrary::Clip(""), std::invalid_argument);
+}
