@@ -148,10 +148,10 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
     ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 210}, {200, 200},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.9f});
     Button& endless =
-        ButtonOf(WordsButton(home, "ButtonEndless", "ENDLESS", "무한 모드", {0, -200}, {460, 120}));
+        ButtonOf(WordsButton(home, "ButtonEndless", "ENDLESS", "무한 모드", {0, -50}, {460, 120}));
     Show(endless, "startPanel.SetActive(false)", home, false);
     endless.Bind("SetState(1)", gm, &GameManager::SetState, 1);
-    Button& stage = ButtonOf(WordsButton(home, "ButtonStage", "STAGE", "스테이지", {0, -350},
+    Button& stage = ButtonOf(WordsButton(home, "ButtonStage", "STAGE", "스테이지", {0, -190},
                                          {460, 120}, ui::ButtonStyle::Secondary()));
     Show(stage, "startPanel.SetActive(false)", home, false);
     Show(stage, "stagegamemodePanel.SetActive(true)", stageModes, true);
