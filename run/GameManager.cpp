@@ -345,32 +345,3 @@ void GameManager::SpawnBgMoves() {
         deco->SetActive(true);
     }
 }
-
-// Built with the records, stages, endless lines, items, boost, continue, adverts and prompts.
-void GameManager::SetModeRecord() {}
-void GameManager::LoadRecords() {}
-void GameManager::CheckNewRecord() {}
-void GameManager::CheckAchievements() {}
-void GameManager::CheckClearBonus() {}
-void GameManager::SaveStageProgress() {}
-void GameManager::ReportStageTotal() {}
-void GameManager::BuildStageLevel() {}
-void GameManager::SetLevel() {}
-void GameManager::SpawnEndlessLine() {}
-void GameManager::SetLinePattern() {}
-void GameManager::PickBoxColor() {}
-void GameManager::SetItemPanel(int) {}
-void GameManager::SlowItem(int) {}
-void GameManager::SetItemStars(bool, bool, bool) {}
-void GameManager::ShowItemsEndless() {}
-void GameManager::ShowItemsStage() {}
-void GameManager::ShowBoost(int) {}
-void GameManager::CheckConti() {}
-void GameManager::RequestRewardedAd() {}
-void GameManager::RequestBanner() {}
-void GameManager::RequestInterstitial() {}
-void GameManager::BadShow(int) {}
-void GameManager::dayCheck() {}
-void GameManager::CheckGuide() {}
-void GameManager::CheckRateOfferEndless() {}
-void GameManager::CheckRateOfferStage() {}

@@ -95,8 +95,7 @@ class GameManager : public engine::Component, public RunState {
     void SpawnBgMoves();
     void UpForce();
 
-    // Operations of records, stages, endless lines, items, boost, continue, adverts and prompts
-    // that the run flow calls; they do nothing until those parts of the game are built.
+    // ---- Records, progress and score reporting (GameManagerRecords.cpp) ----
     void SetModeRecord();
     void LoadRecords();
     void CheckNewRecord();
@@ -104,28 +103,42 @@ class GameManager : public engine::Component, public RunState {
     void CheckClearBonus();
     void SaveStageProgress();
     void ReportStageTotal();
+
+    // ---- Game modes, stages and the stage level table (GameManagerStages.cpp) ----
     void BuildStageLevel();
     void SetLevel();
+
+    // ---- Endless line generator (GameManagerEndless.cpp) ----
     void SpawnEndlessLine();
     void SetLinePattern();
     void PickBoxColor();
+
+    // ---- Diamond wallet and play items (GameManagerItems.cpp) ----
     void SetItemPanel(int mode);
     void SlowItem(int mode);
     void SetItemStars(bool item1, bool item2, bool item3);
     void ShowItemsEndless();
     void ShowItemsStage();
+
+    // ---- Double-diamond boost (GameManagerBoost.cpp) ----
     void ShowBoost(int multiplier);
+
+    // ---- Continue after a fail (GameManagerContinue.cpp) ----
     void CheckConti();
+
+    // ---- Adverts and rewarded payouts (GameManagerAdverts.cpp) ----
     void RequestRewardedAd();
     void RequestBanner();
     void RequestInterstitial();
     void BadShow(int mode);
+
+    // ---- Store links, rating and daily prompts (GameManagerLinks.cpp) ----
     void dayCheck();
     void CheckGuide();
     void CheckRateOfferEndless();
     void CheckRateOfferStage();
 
-  private:
+private:
     void SetShown(engine::GameObject* object, bool shown);
     void EmptyFaces();
 };

@@ -1,0 +1,117 @@
+// What follows a fail or a run: continue offer, game-over controls, stage panels.
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "run/GameManager.h"
+#include "scenes/GameScreens.h"
+#include "scenes/SceneKit.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+// Shows the home screen again after a run's end panel (bound after the panel's own calls).
+void BackHome(Button& b, GameManager& gm, GameObject& home, GameObject& panel) {
+    Show(b, "panel.SetActive(false)", panel, false);
+    b.Bind("GoHome()", gm, &GameManager::GoHome);
+    Show(b, "startPanel.SetActive(true)", home, true);
+}
+
+}  // namespace
+
+void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject& stageModes) {
+    // Continue offer.
+    GameObject& conti =
+        ui::Panel(canvas, "contiPanel", {0, 0}, {600, 560}, kPanel, {SpriteShape::RoundRect});
+    Words(conti, "title", "CONTINUE?", "이어하기?", {0, 190}, {560, 90}, 64);
+    Counter(conti, "TextContiCount", {0, 110}, {300, 50}, 36, Color::Bytes(200, 200, 230));
+    GameObject& pay = ui::MakeButton(conti, "ButtonContiPay", "", {-130, -20}, {220, 110});
+    ui::Picture(pay, "gem", {SpriteShape::Gem}, {-50, 0}, {48, 48}, Color::White());
+    Counter(pay, "TextContiDia", {30, 0}, {110, 60}, 44);
+    ui::MakeButton(conti, "ButtonContiAds", "AD", {130, -20}, {220, 110},
+                   ui::ButtonStyle::Secondary());
+    Button& no = ButtonOf(WordsButton(conti, "ButtonContiNo", "NO THANKS", "괜찮아요", {0, -190},
+                                      {360, 96}, ui::ButtonStyle::Secondary()));
+    Show(no, "contiPanel.SetActive(false)", conti, false);
+    gm.contiPanel = &conti;
+
+    // Endless game over: the controls stand on their own, the run's bonus beside them.
+    GameObject& homeBtn = ui::MakeButton(canvas, "goverButton", "HOME", {0, -330}, {420, 110});
+    GameObject& bonus = ui::MakeButton(canvas, "goverBonusButton", "", {0, -180}, {420, 110},
+                                       ui::ButtonStyle::Secondary());
+    Words(bonus, "label", "BONUS", "보너스", {-70, 0}, {200, 60}, 40);
+    Counter(bonus, "TextBonusCount", {100, 0}, {140, 60}, 44);
+    GameObject& ads = ui::MakeButton(canvas, "goverAdsButton", "", {0, -40}, {420, 110},
+                                     ui::ButtonStyle::Secondary());
+    Words(ads, "label", "AD x2", "광고 x2", {-70, 0}, {200, 60}, 40);
+    Counter(ads, "TextDiaAds", {100, 0}, {140, 60}, 44);
+    Button& goHome = ButtonOf(homeBtn);
+    Show(goHome, "goverBonusButton.SetActive(false)", bonus, false);
+    Show(goHome, "goverAdsButton.SetActive(false)", ads, false);
+    BackHome(goHome, gm, home, homeBtn);
+    gm.goverButton = &homeBtn;
+    gm.goverBonusButton = &bonus;
+    gm.goverAdsButton = &ads;
+
+    // Stage clear.
+    GameObject& clear =
+        ui::Panel(canvas, "stClearPanel", {0, -60}, {600, 700}, kPanel, {SpriteShape::RoundRect});
+    Words(clear, "title", "STAGE CLEAR", "스테이지 클리어", {0, 270}, {560, 90}, 64);
+    GameObject& clearBonus = ui::MakeButton(clear, "stClearBonusButton", "", {0, 120}, {420, 100},
+                                            ui::ButtonStyle::Secondary());
+    Counter(clearBonus, "stClearTextBonusCount", {0, 0}, {300, 60}, 44);
+    GameObject& clearAds = ui::MakeButton(clear, "stClearAdsButton", "", {0, 0}, {420, 100},
+                                          ui::ButtonStyle::Secondary());
+    Counter(clearAds, "stClearTextDiaAds", {0, 0}, {300, 60}, 44);
+    Button& next =
+        ButtonOf(WordsButton(clear, "ButtonNextStage", "NEXT", "다음", {0, -140}, {420, 110}));
+    Show(next, "stClearPanel.SetActive(false)", clear, false);
+    next.Bind("NextStage()", gm, &GameManager::NextStage);
+    BackHome(ButtonOf(WordsButton(clear, "ButtonStageHome", "HOME", "홈", {0, -270}, {420, 96},
+                                  ui::ButtonStyle::Secondary())),
+             gm, home, clear);
+    gm.stClearPanel = &clear;
+    gm.stClearAdsButton = &clearAds;
+
+    // Stage game over.
+    GameObject& over = ui::Panel(canvas, "stGameOverPanel", {0, -60}, {600, 600}, kPanel,
+                                 {SpriteShape::RoundRect});
+    Words(over, "title", "GAME OVER", "게임 오버", {0, 220}, {560, 90}, 64);
+    GameObject& overAds = WordsButton(over, "stGoverAdsButton", "AD BONUS", "광고 보너스", {0, 80},
+                                      {420, 100}, ui::ButtonStyle::Secondary());
+    Button& retry =
+        ButtonOf(WordsButton(over, "ButtonStageRetry", "RETRY", "다시 하기", {0, -60}, {420, 110}));
+    Show(retry, "stGameOverPanel.SetActive(false)", over, false);
+    retry.Bind("CheckTuto()", gm, &GameManager::CheckTuto);
+    BackHome(ButtonOf(WordsButton(over, "ButtonStageOverHome", "HOME", "홈", {0, -200}, {420, 96},
+                                  ui::ButtonStyle::Secondary())),
+             gm, home, over);
+    gm.stGameOverPanel = &over;
+    gm.stGoverAdsButton = &overAds;
+
+    // The stage tutorial shown to a player who has cleared no stage yet.
+    GameObject& tuto =
+        ui::Panel(canvas, "tutoPanel", {0, 0}, {640, 760}, kPanel, {SpriteShape::RoundRect});
+    Words(tuto, "tutoText", "Fill every cell of your box.\nOverlaps and black pieces fail.",
+          "상자의 모든 칸을 채우세요.\n겹치거나 검은 조각은 실패입니다.", {0, 120}, {580, 300}, 40);
+    GameObject& tutoButton =
+        WordsButton(canvas, "tutoPanelbutton", "START", "시작", {0, -240}, {420, 110});
+    Button& startStage = ButtonOf(tutoButton);
+    Show(startStage, "tutoPanel.SetActive(false)", tuto, false);
+    Show(startStage, "tutoPanelbutton.SetActive(false)", tutoButton, false);
+    startStage.Bind("SetState(21)", gm, &GameManager::SetState, 21);
+    gm.tutoPanel = &tuto;
+    gm.tutoPanelbutton = &tutoButton;
+
+    Button& back = ButtonOf(WordsButton(stageModes, "ButtonBack", "BACK", "뒤로", {0, -520},
+                                        {300, 96}, ui::ButtonStyle::Secondary()));
+    Show(back, "stagegamemodePanel.SetActive(false)", stageModes, false);
+    Show(back, "startPanel.SetActive(true)", home, true);
+
+    for (GameObject* o :
+         {&conti, &homeBtn, &bonus, &ads, &clear, &over, &tuto, &tutoButton, &stageModes})
+        o->SetActive(false);
+}

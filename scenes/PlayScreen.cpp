@@ -1,0 +1,60 @@
+// The canvas of play: wallet, score and stage texts, count-down, item hints.
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "run/GameManager.h"
+#include "run/InstanceManager.h"
+#include "scenes/GameScreens.h"
+#include "scenes/SceneKit.h"
+
+using namespace engine;
+using namespace kit;
+
+void Wallet(GameObject& canvas, InstanceManager& im) {
+    GameObject& wallet =
+        ui::Panel(canvas, "wallet", {236, 592}, {220, 76}, kPanel, {SpriteShape::RoundRect});
+    ui::Picture(wallet, "ImageDia", {SpriteShape::Gem}, {-70, 0}, {56, 56},
+                Color::Bytes(80, 220, 255));
+    Counter(wallet, "TextDia", {24, 0}, {130, 60}, 40, Color::White(), TextAlign::Left);
+    // Flights end on the wallet, above every place a reward starts from.
+    for (const char* name : {"target01", "target03", "target04"}) {
+        GameObject& t = canvas.scene().CreateObject(name, &canvas);
+        t.AddComponent<RectTransform>().size = {1, 1};
+        t.transform().SetLocalPosition({166, 592, 0});
+    }
+    im.target01 = canvas.FindChild("target01");
+    im.target03 = canvas.FindChild("target03");
+    im.target04 = canvas.FindChild("target04");
+}
+
+void PlayDisplays(GameObject& canvas, GameManager& gm) {
+    GameObject& endless = ui::Panel(canvas, "endlessScore", {0, 440}, {600, 220}, Color::Clear());
+    Counter(endless, "TextFloor", {0, 20}, {600, 150}, 120);
+    Counter(endless, "TextBest", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
+    gm.endlessScore = &endless;
+
+    GameObject& stage = ui::Panel(canvas, "stageUI", {0, 440}, {600, 220}, Color::Clear());
+    Counter(stage, "TextStageLine", {0, 20}, {600, 150}, 110);
+    Counter(stage, "TextStage", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
+    Counter(stage, "TextStageTop", {-200, 150}, {300, 50}, 32, Color::Bytes(200, 200, 230));
+    gm.stageUI = &stage;
+
+    GameObject& count = ui::Panel(canvas, "countText", {0, 40}, {600, 400}, Color::Clear());
+    Counter(count, "TextCount2", {0, 60}, {400, 260}, 220, kAccent);
+    Counter(count, "TextCount3", {0, -140}, {600, 70}, 48);
+    gm.countText = &count;
+
+    GameObject& red =
+        ui::Picture(canvas, "subRed", {SpriteShape::Circle}, {140, 620}, {28, 28}, Color::Red());
+    gm.subRed = &red;
+
+    GameObject& item1 = Words(canvas, "TextItem01", "The fitting piece is shown larger",
+                              "맞는 조각이 크게 보입니다", {0, -420}, {640, 60}, 36);
+    GameObject& item2 = Counter(canvas, "TextItem02", {0, -420}, {300, 70}, 56, kAccent);
+    gm.TextItem01 = &item1;
+    gm.TextItem02 = &item2;
+
+    for (GameObject* o : {&endless, &stage, &count, &red, &item1, &item2}) o->SetActive(false);
+}

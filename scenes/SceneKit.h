@@ -1,0 +1,31 @@
+#pragma once
+// The small vocabulary the game's screens are written in, over the UI builder: counter texts,
+// texts in both languages, and button bindings that read like the screen map.
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace kit {
+
+inline const engine::Color kPanel = engine::Color::Bytes(22, 26, 51, 235);
+inline const engine::Color kAccent = engine::Color::Bytes(209, 0, 255);
+
+/// A text whose content follows the run state (the counter texts pick their value by name).
+engine::GameObject& Counter(engine::GameObject& parent, const char* name, engine::Vector2 pos,
+                            engine::Vector2 size, float font,
+                            engine::Color color = engine::Color::White(),
+                            engine::TextAlign align = engine::TextAlign::Center);
+/// A text authored in both languages.
+engine::GameObject& Words(engine::GameObject& parent, const char* name, const char* en,
+                          const char* kor, engine::Vector2 pos, engine::Vector2 size, float font);
+/// A button whose label is authored in both languages.
+engine::GameObject& WordsButton(
+    engine::GameObject& parent, const char* name, const char* en, const char* kor,
+    engine::Vector2 pos, engine::Vector2 size,
+    const engine::ui::ButtonStyle& style = engine::ui::ButtonStyle::Primary());
+engine::Button& ButtonOf(engine::GameObject& o);
+/// Binds switching `target` on or off to a press.
+void Show(engine::Button& b, const char* label, engine::GameObject& target, bool shown);
+
+}  // namespace kit
