@@ -4,10 +4,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/QuitSignal.h"
+#include "config/DevMode.h"
+#include "config/ServiceIds.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/audio/RecordingAudioOutput.h"
@@ -20,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SavePng.h"
 #include "platform/services/BackKey.h"
+#include "platform/services/DesktopShareSheet.h"
 #include "platform/services/FakeAdService.h"
 #include "platform/services/FakeAppControl.h"
 #include "platform/services/FakeGameServices.h"
@@ -27,8 +33,14 @@
 #include "platform/services/FakeStoreOpener.h"
 #include "platform/services/FixedClock.h"
 #include "platform/services/FixedLanguage.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/OffscreenSceneCapture.h"
+#include "platform/services/SceneOverlay.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/services/SdlDeviceLanguage.h"
+#include "platform/services/SdlRendererCapture.h"
 #include "platform/services/SdlStoreOpener.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemClock.h"
@@ -46,6 +58,26 @@ std::filesystem::path DefaultDataDir() {
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
+}
+
+// The house adverts' failure switches, from PLINKROW_ADS ("fail-load", "fail-show" or both,
+// comma-separated); unknown words are said once and ignored.
+services::HouseAdService::Settings HouseAdSettings() {
+    const char* value = std::getenv("PLINKROW_ADS");
+    if (value == nullptr) return {};
+    std::string unknown;
+    auto settings = services::HouseAdService::Settings::FromText(value, &unknown);
+    if (!unknown.empty())
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "PLINKROW_ADS: ignored '%s' (known: fail-load, fail-show)", unknown.c_str());
+    return settings;
+}
+
+std::vector<services::LocalGameServices::Entry> Entries(
+    const std::vector<ServiceIds::NamedId>& named) {
+    std::vector<services::LocalGameServices::Entry> entries;
+    for (const auto& n : named) entries.push_back({n.id, n.title});
+    return entries;
 }
 
 std::uint64_t SeedFromTime() {
@@ -68,11 +100,17 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
     engine::PrefsDatabase::SetCurrent(m_prefs.get());
 
     services::Services::Reset();
+    // The share picture and other throw-away files live beside the saves, so --data-dir keeps
+    // a run (or a test) to its own folder.
+    services::Services::SetTemporaryCacheFolder(m_dataDir / "cache");
     if (windowless())
         InstallFakes();
     else
         InstallLocalServices();
     engine::Audio::SetOutput(m_audio.get());
+    // Until a window attaches its renderer, a capture draws the active scene offscreen at the
+    // canvas's reference size.
+    AttachScreen(nullptr);
 
     m_seed = m_options.seed ? *m_options.seed : (windowless() ? 1 : SeedFromTime());
     engine::Random::Seed(m_seed);
@@ -86,6 +124,7 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
         services::Services::Back().BeginFrame();
         services::Services::Events().DrainEvents();
     });
+    config::devPanel = m_options.dev;  // read by the scene builders
     RegisterScenes(*m_engine);
 }
 
@@ -132,9 +171,13 @@ void GameHost::InstallFakes() {
 }
 
 void GameHost::InstallLocalServices() {
-    // Adverts, game services and the share sheet have no local implementation yet: the
-    // registry's null services stand in (they log once and never call back).
-    m_store = std::make_unique<services::SdlStoreOpener>(std::vector<std::string>{});
+    services::MainThreadQueue& queue = services::Services::Events();
+    m_adverts = std::make_unique<services::HouseAdService>(queue, HouseAdSettings());
+    m_games = std::make_unique<services::LocalGameServices>(
+        m_dataDir / engine::PrefsDatabase::kFileName, queue, Entries(ServiceIds::Leaderboards()),
+        Entries(ServiceIds::Achievements()));
+    m_share = std::make_unique<services::DesktopShareSheet>();
+    m_store = std::make_unique<services::SdlStoreOpener>(ServiceIds::StorePackageIds());
     if (m_options.lang)
         m_language = std::make_unique<services::FixedLanguage>(*m_options.lang);
     else
@@ -151,10 +194,24 @@ void GameHost::InstallLocalServices() {
     m_app = std::move(quit);
     m_audio = std::make_unique<engine::MixerAudioOutput>(false);
 
+    services::Services::SetAdverts(m_adverts.get());
+    services::Services::SetGames(m_games.get());
+    services::Services::SetShare(m_share.get());
     services::Services::SetStore(m_store.get());
     services::Services::SetLanguage(m_language.get());
     services::Services::SetLocalClock(m_clock.get());
     services::Services::SetApp(m_app.get());
+}
+
+void GameHost::AttachScreen(SDL_Renderer* renderer) {
+    if (renderer) {
+        m_capture = std::make_unique<services::SdlRendererCapture>(renderer);
+    } else {
+        m_capture = std::make_unique<services::OffscreenSceneCapture>(
+            [this] { return scene(); }, engine::OffscreenTarget::kDefaultWidth,
+            engine::OffscreenTarget::kDefaultHeight);
+    }
+    services::Services::SetCapture(m_capture.get());
 }
 
 engine::Scene* GameHost::scene() const {

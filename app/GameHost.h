@@ -35,7 +35,10 @@ class FakeGameServices;
 class FakeShareSheet;
 class FakeStoreOpener;
 class FixedClock;
+class ScreenCapture;
 }  // namespace services
+
+struct SDL_Renderer;
 
 namespace app {
 
@@ -93,6 +96,10 @@ class GameHost {
     /// The back key went down (Escape, the phone's back button): both the engine's key and the
     /// services' back key see it in the next frame.
     void PressBack();
+    /// The window's renderer: from now on a screen capture reads the frame it drew (asked at the
+    /// end of a frame, before it is presented). nullptr goes back to drawing the active scene
+    /// offscreen. The renderer must outlive the host or be detached first.
+    void AttachScreen(SDL_Renderer* renderer);
     /// Whether the game asked to quit (AppControl::Quit) in this run.
     bool QuitRequested() const;
 
@@ -128,6 +135,7 @@ class GameHost {
     std::unique_ptr<services::DeviceLanguage> m_language;
     std::unique_ptr<services::Clock> m_clock;
     std::unique_ptr<services::AppControl> m_app;
+    std::unique_ptr<services::ScreenCapture> m_capture;
     std::unique_ptr<engine::AudioOutput> m_audio;
     // Typed views of the owned services above, where they are fakes (or the fixed clock).
     services::FakeAdService* m_fakeAdverts = nullptr;

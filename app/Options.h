@@ -31,7 +31,7 @@ struct Options {
     /// Frames to step before the script or the screenshot; in a window, quit after that many.
     std::optional<int> frames;
     /// The first scene.
-    std::string scene = "game";
+    std::string scene = "start";
     /// Shows the developer panel.
     bool dev = false;
     /// Print the usage and exit.

@@ -191,8 +191,10 @@ int Window::Run(const Options& options) {
     }
 
     host.LoadScene(options.scene);
+    host.AttachScreen(renderer.get());  // a share reads the frame the window drew
     FrameLoop loop(host, window.get(), renderer.get());
     loop.Run(options.frames ? *options.frames : -1);
+    host.AttachScreen(nullptr);  // the renderer goes before the host
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "run/GameManager.h"
 
-#include "pieces/FaceSlots.h"
+#include "pieces/box16.h"
+#include "pieces/box2.h"
+#include "pieces/box4.h"
+#include "pieces/box9.h"
 #include "pieces/boxMove.h"
 #include "pieces/lineMove.h"
 #include "platform/engine/GameObject.h"

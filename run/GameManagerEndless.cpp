@@ -1,7 +1,114 @@
-// GameManager: The endless line generator. Nothing here yet: the run flow calls these and goes on.
+// GameManager: the endless line generator. Lines come in groups that fill the face exactly,
+// each closed by a base line and drawn in one colour; the groups follow the pattern table in
+// order and turn random from floor 56. The tables live in config/LinePatternTable.
 
+#include "config/GroupColors.h"
+#include "config/LinePatternTable.h"
+#include "pieces/baseline.h"
+#include "pieces/lineMove.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "run/GameManager.h"
+#include "run/ObjectPooler.h"
 
-void GameManager::SpawnEndlessLine() {}
-void GameManager::SetLinePattern() {}
-void GameManager::PickBoxColor() {}
+void GameManager::SpawnEndlessLine() {
+    PickNextLine();
+    lineSpeedUp = float(randomLineSpeed);
+    lineScaleSpeedUp = randomLineSpeed + config::kBarSpeedOverSlide;
+
+    ObjectPooler* pool = ObjectPooler::SharedInstance;
+    engine::GameObject* line = pool ? pool->GetPooledObject(nextLineTag) : nullptr;
+    if (!line) return;
+    line->transform().SetPosition({0, nextLineY, 0});
+    line->transform().SetRotationZ(0);
+    line->transform().SetLocalScale({1, 1, 1});
+
+    if (nextLineTag == "bline") {
+        NextPatternAfterBonus();
+        if (auto* base = line->GetComponentInChildren<baseline>(true)) {
+            base->lineSet = linebox;
+            base->lineSetC = nextPattern;
+        }
+        line->SetActive(true);
+    } else {
+        NextBoxCount();
+        if (auto* move = line->GetComponent<lineMove>()) {
+            move->Reset();
+            move->lineSpeed = lineSpeedUp * static_cast<float>(int(lineDir));
+            move->lineScaleSpeed = float(lineScaleSpeedUp);
+            move->bcount = lineBoxCount;
+            move->lineboxColor = boxsColor;
+        }
+        line->SetActive(true);
+        lineDir = -lineDir;
+    }
+    nextLineY += config::kEndlessLineSpacing;
+}
+
+void GameManager::PickNextLine() {
+    PickLineSpeed();
+    nextPattern = int(linePattern);
+    if (groupCellsLeft != 0) return;
+    nextPattern += 1;
+    linePattern = config::kBaseLinePattern;
+    SetLinePattern();
+    PickBoxColor();
+    lastColorIndex = colorIndex;
+}
+
+void GameManager::NextPatternAfterBonus() {
+    if (floor < config::kRandomFromFloor) {
+        linePattern = int(nextPattern);
+    } else {
+        const auto groups = config::RandomGroups();
+        const config::RandomGroupRow& group =
+            groups[static_cast<std::size_t>(engine::Random::Int(0, int(groups.size()) - 1))];
+        linePattern = group.pattern;
+        nextPattern = group.pattern;
+        groupCellsLeft = group.groupCellsLeft;
+    }
+    SetLinePattern();
+    SetLineBox();
+}
+
+void GameManager::NextBoxCount() {
+    if (floor >= config::kRandomFromFloor) {
+        // Never more than the group still needs, so every group ends at exactly 0.
+        if (groupCellsLeft == 2)
+            lineBoxCount = engine::Random::Int(1, 2);
+        else if (groupCellsLeft == 1)
+            lineBoxCount = 1;
+        else if (groupCellsLeft > 2)
+            lineBoxCount = engine::Random::Int(1, 3);
+    }
+    groupCellsLeft -= lineBoxCount;
+}
+
+void GameManager::PickLineSpeed() {
+    if (const auto range = config::LineSpeedRangeOf(gamemode))
+        randomLineSpeed = engine::Random::Float(range->lowest, range->highest);
+}
+
+void GameManager::SetLinePattern() {
+    const config::LinePatternRow* row = config::FindLinePattern(linePattern);
+    if (!row) return;
+    nextLineTag = row->tag;
+    if (row->lineBoxCount) lineBoxCount = *row->lineBoxCount;
+    if (row->groupCellsLeft) groupCellsLeft = *row->groupCellsLeft;
+}
+
+void GameManager::PickBoxColor() {
+    int number;
+    do {
+        number = engine::Random::Int(1, config::kGroupColorCount);
+    } while (number == lastColorIndex);
+    colorIndex = number;
+    boxsColor = *config::GroupColor(number);
+}
+
+void GameManager::SetLineBox() {
+    const int pattern = nextPattern;
+    if (pattern < config::kFirstPattern || pattern > config::kLastPattern) return;
+    if (const config::LinePatternRow* row = config::FindLinePattern(pattern); row && row->linebox)
+        linebox = *row->linebox;
+}

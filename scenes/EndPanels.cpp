@@ -31,10 +31,12 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     GameObject& pay = ui::MakeButton(conti, "ButtonContiPay", "", {-130, -20}, {220, 110});
     ui::Picture(pay, "gem", {SpriteShape::Gem}, {-50, 0}, {48, 48}, Color::White());
     Counter(pay, "TextContiDia", {30, 0}, {110, 60}, 44);
+    ButtonOf(pay).Bind("SubDia()", gm, &GameManager::SubDia);
     ui::MakeButton(conti, "ButtonContiAds", "AD", {130, -20}, {220, 110},
                    ui::ButtonStyle::Secondary());
     Button& no = ButtonOf(WordsButton(conti, "ButtonContiNo", "NO THANKS", "괜찮아요", {0, -190},
                                       {360, 96}, ui::ButtonStyle::Secondary()));
+    no.Bind("ContiXbutton()", gm, &GameManager::ContiXbutton);
     Show(no, "contiPanel.SetActive(false)", conti, false);
     gm.contiPanel = &conti;
 
@@ -48,6 +50,26 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
                                      ui::ButtonStyle::Secondary());
     Words(ads, "label", "AD x2", "광고 x2", {-70, 0}, {200, 60}, 40);
     Counter(ads, "TextDiaAds", {100, 0}, {140, 60}, 44);
+    // The record notices and the boost notice ride on the home control, which stays up as long
+    // as the game-over screen does, above the place of the rate offer; the double mark rides on
+    // the bonus it doubles.
+    GameObject& record =
+        Words(homeBtn, "newRecordText", "NEW RECORD!", "신기록!", {0, 630}, {600, 100}, 72);
+    record.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
+    GameObject& topBonus =
+        ui::Panel(homeBtn, "TopBonusPanel", {0, 545}, {440, 70}, kAccent, {SpriteShape::RoundRect});
+    Words(topBonus, "TopBonusText", "RECORD BONUS +10", "신기록 보너스 +10", {0, 0}, {420, 60}, 38);
+    GameObject& boostEnd =
+        Words(homeBtn, "boostTextEnd", "BOOST x2", "부스트 x2", {0, 495}, {420, 36}, 30);
+    boostEnd.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
+    GameObject& x2End = ui::Panel(bonus, "boostX2EndBonus", {175, 40}, {80, 48},
+                                  Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
+    ui::Label(x2End, "boostX2EndBonusLabel", "x2", {0, 0}, {80, 48}, 34, Color::Bytes(22, 26, 51));
+    gm.newRecordText = &record;
+    gm.TopBonusPanel = &topBonus;
+    gm.boostTextEnd = &boostEnd;
+    gm.boostX2EndBonus = &x2End;
+
     Button& goHome = ButtonOf(homeBtn);
     Show(goHome, "goverBonusButton.SetActive(false)", bonus, false);
     Show(goHome, "goverAdsButton.SetActive(false)", ads, false);
@@ -73,6 +95,16 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     BackHome(ButtonOf(WordsButton(clear, "ButtonStageHome", "HOME", "홈", {0, -270}, {420, 96},
                                   ui::ButtonStyle::Secondary())),
              gm, home, clear);
+    GameObject& boostStage =
+        Words(clear, "boostTextStage", "BOOST x2", "부스트 x2", {0, 200}, {420, 50}, 36);
+    boostStage.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
+    GameObject& x2Stage = ui::Panel(clearBonus, "boostX2StageBonus", {175, 35}, {80, 48},
+                                    Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
+    ui::Label(x2Stage, "boostX2StageBonusLabel", "x2", {0, 0}, {80, 48}, 34,
+              Color::Bytes(22, 26, 51));
+    gm.boostTextStage = &boostStage;
+    gm.boostX2StageBonus = &x2Stage;
+    gm.stClearBonusButton = &clearBonus;
     gm.stClearPanel = &clear;
     gm.stClearAdsButton = &clearAds;
 

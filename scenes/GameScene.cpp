@@ -5,8 +5,16 @@
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
 #include "run/InstanceManager.h"
+#include "scenes/BoostPanel.h"
+#include "scenes/DailyBonusPanel.h"
+#include "scenes/DevPanel.h"
+#include "scenes/Followers.h"
 #include "scenes/GameScreens.h"
+#include "scenes/ItemTutoPanel.h"
+#include "scenes/ItemsPanel.h"
+#include "scenes/ModeScreens.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ServiceScreens.h"
 
 using namespace engine;
 using namespace kit;
@@ -24,10 +32,18 @@ void BuildGameScene(Scene& s) {
     ButtonOf(touch).Bind("BoxMoveUp()", gm, &GameManager::BoxMoveUp);
     ButtonOf(touch).hotkey = Key::Space;
     PlayDisplays(canvas, gm);
+    Followers(s, gm, canvas);
     GameObject& stageModes = StageModes(canvas, gm);
     GameObject& home = HomePanel(canvas, gm, stageModes);
     EndPanels(canvas, gm, home, stageModes);
+    ItemsPanel(canvas, gm);
+    BoostPanel(canvas, gm, home);
+    StageTutorial(gm);
+    DailyBonusPanel(canvas, gm);
+    ItemTutoPanel(canvas, gm);
+    DevPanel(canvas, gm);
 
     GameObject& rewards = s.CreateObject("InstanceManager");
     Wallet(canvas, rewards.AddComponent<InstanceManager>());
+    ServiceScreens(canvas, gm);
 }

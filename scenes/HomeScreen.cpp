@@ -6,20 +6,27 @@
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
 #include "scenes/GameScreens.h"
+#include "scenes/ModeScreens.h"
 #include "scenes/SceneKit.h"
 
 using namespace engine;
 using namespace kit;
 
 GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageModes) {
-    GameObject& home = ui::Panel(canvas, "startPanel", {0, 0}, {720, 1280}, Color::Clear());
+    // A veil over the world: the first lines stay visible behind the menus, dimmed.
+    GameObject& home =
+        ui::Panel(canvas, "startPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51, 170));
+    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 250}, {260, 260},
+                Color{kAccent.r, kAccent.g, kAccent.b, 0.18f});
+    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 250}, {150, 150},
+                Color{kAccent.r, kAccent.g, kAccent.b, 0.95f});
     ui::Label(home, "title", "Plinkrow", {0, 400}, {680, 140}, 110, Color::White());
-    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 210}, {200, 200},
-                Color{kAccent.r, kAccent.g, kAccent.b, 0.9f});
+    gm.startPanel = &home;
+    GameObject& endlessModes = EndlessModes(canvas, gm, home);
     Button& endless =
         ButtonOf(WordsButton(home, "ButtonEndless", "ENDLESS", "무한 모드", {0, -50}, {460, 120}));
     Show(endless, "startPanel.SetActive(false)", home, false);
-    endless.Bind("SetState(1)", gm, &GameManager::SetState, 1);
+    Show(endless, "EndlessModePanel.SetActive(true)", endlessModes, true);
     Button& stage = ButtonOf(WordsButton(home, "ButtonStage", "STAGE", "스테이지", {0, -190},
                                          {460, 120}, ui::ButtonStyle::Secondary()));
     Show(stage, "startPanel.SetActive(false)", home, false);
@@ -28,8 +35,11 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
 }
 
 GameObject& StageModes(GameObject& canvas, GameManager& gm) {
-    GameObject& modes = ui::Panel(canvas, "stagegamemodePanel", {0, 0}, {720, 1280}, kPanel);
-    Words(modes, "title", "STAGE", "스테이지", {0, 480}, {600, 100}, 80);
+    GameObject& modes =
+        ui::Panel(canvas, "stagegamemodePanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51));
+    Words(modes, "title", "STAGE", "스테이지", {-110, 578}, {440, 90}, 64);
     gm.stagegamemodePanel = &modes;
+    GameObject& list = StageList(canvas, gm, modes);
+    StageModeButtons(modes, gm, list);
     return modes;
 }

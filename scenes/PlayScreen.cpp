@@ -47,7 +47,7 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     gm.countText = &count;
 
     GameObject& red =
-        ui::Picture(canvas, "subRed", {SpriteShape::Circle}, {140, 620}, {28, 28}, Color::Red());
+        ui::Picture(canvas, "subRed", {SpriteShape::Circle}, {104, 592}, {28, 28}, Color::Red());
     gm.subRed = &red;
 
     GameObject& item1 = Words(canvas, "TextItem01", "The fitting piece is shown larger",

@@ -10,6 +10,7 @@
 #include "run/SEmanager.h"
 #include "run/SoundLibrary.h"
 #include "scenes/GameScreens.h"
+#include "scenes/LineTemplates.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Templates.h"
 
@@ -21,6 +22,12 @@ void SceneServices(Scene& s) {
     auto& pooler = pool.AddComponent<ObjectPooler>();
     pooler.itemsToPool.push_back({DiaTemplate(), 10, true});
     pooler.itemsToPool.push_back({BgMoveTemplate(), GameManager::kBgMoves, false});
+    // Lines alive at once: the three ahead plus those whose bars still run below; a long stage
+    // level spawns more at once and the pool grows for it.
+    for (int slots : {2, 4, 9, 16}) pooler.itemsToPool.push_back({LineTemplate(slots), 10, true});
+    pooler.itemsToPool.push_back({BaseLineTemplate(), 10, true});
+    pooler.itemsToPool.push_back({ContinueLineTemplate(), 2, true});
+    pooler.itemsToPool.push_back({ContactEffectTemplate(), 10, true});
 
     GameObject& sound = s.CreateObject("SEmanager");
     sound.AddComponent<AudioSource>();

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "run/ClearDiaAni.h"
+#include "screens/bgMoveImage.h"
 
 using namespace engine;
 
@@ -27,11 +28,14 @@ Prefab BgMoveTemplate() {
     return {"bgmove", [](Scene& s) -> GameObject& {
                 GameObject& root = s.CreateObject("bgmove");
                 root.SetActive(false);
-                auto& r = root.AddComponent<SpriteRenderer>();
+                // The picture is a child so that it spins while the shape rises straight up.
+                GameObject& im = s.CreateObject("im", &root);
+                auto& r = im.AddComponent<SpriteRenderer>();
                 r.sprite = Sprite::Mode(1, SpriteSize::Large);
-                r.size = {2.5f, 2.5f};
-                r.color = {1, 1, 1, 0.06f};
+                r.size = {2.0f, 2.0f};
+                r.color = {1, 1, 1, 0.07f};
                 r.sortingOrder = -10;
+                root.AddComponent<bgMoveImage>().im = &im;
                 return root;
             }};
 }

@@ -19,16 +19,16 @@ GameObject& World(Scene& s, GameManager& gm) {
     GameObject& rig = s.CreateObject("mainCam");
     rig.transform().SetLocalPosition(GameManager::kCameraStart);
     GameObject& eye = s.CreateObject("Main Camera", &rig);
-    // The rig stands where the run flow puts it; the view looks 11.5 units above it so the box
-    // stands in the lower third with the next lines above.
-    eye.transform().SetLocalPosition({0, 11.5f, 10});
+    // Followers() sets how far above the rig the view looks, with the camera's follow.
+    eye.transform().SetLocalPosition({0, 0, 10});
     eye.AddComponent<Camera>().orthographicSize = 6.0f;
     gm.mainCam = &rig;
 
     GameObject& first = s.CreateObject("firstline");
     first.SetTag("firstline");
     first.transform().SetLocalPosition({0, -2.8f, 0});
-    auto& ground = first.AddComponent<BoxCollider2D>(Vector2{7.0f, 0.4f});
+    // Only the box's width catches: pieces dropped from the first lines fall past it.
+    auto& ground = first.AddComponent<BoxCollider2D>(Vector2{1.0f, 0.4f});
     ground.SetOneWay(true);
     auto& look = first.AddComponent<SpriteRenderer>();
     look.sprite = {SpriteShape::Bar};

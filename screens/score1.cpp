@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "run/GameManager.h"
 #include "run/SEmanager.h"
+#include "screens/DailyBonus.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ enum Row {
     kTextItem03,
     kTextBoost,
     kTextRewardCount,
+    kTextAds,
+    kTextDdia,
 };
 
 struct Named {
@@ -59,6 +62,8 @@ constexpr Named kRows[] = {
     {"TextItem03", kTextItem03},
     {"TextBoost", kTextBoost},
     {"TextRewardCount", kTextRewardCount},
+    {"TextAds", kTextAds},
+    {"TextDdia", kTextDdia},
 };
 
 // "TextEGameMode01" .. "TextEGameMode10" and the like: the mode number, or 0.
@@ -185,6 +190,12 @@ bool score1::Compose(std::string& out) {
             return true;
         case kTextRewardCount:
             out = "Reward :" + std::to_string(GM::rewardcount);
+            return true;
+        case kTextAds:
+            out = std::to_string(DailyBonus::daybonustext * 2);
+            return true;
+        case kTextDdia:
+            out = std::to_string(int(DailyBonus::daybonustext));
             return true;
         default:
             return false;

@@ -21,7 +21,15 @@ bool SdlStoreOpener::OpenStorePage(const std::string& packageId) {
                     packageId.c_str());
         return false;
     }
-    return m_openUrl(StorePageUrl(packageId));
+    if (m_openUrl(StorePageUrl(packageId))) return true;
+    // A desktop has no handler for the store's own scheme: the same page on the web serves.
+    return m_openUrl(WebPageUrl(packageId));
+}
+
+std::string SdlStoreOpener::WebPageUrl(std::string_view packageId) {
+    std::string url = "https://play.google.com/store/apps/details?id=";
+    url += packageId;
+    return url;
 }
 
 bool SdlStoreOpener::OpenWithSdl(const std::string& url) {

@@ -9,6 +9,7 @@
 #include "platform/services/DeviceLanguage.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/StoreOpener.h"
 
@@ -133,6 +134,19 @@ class NullAppControl final : public AppControl {
     bool m_logged = false;
 };
 
+class NullScreenCapture final : public ScreenCapture {
+  public:
+    bool Capture(ScreenImage& out, std::string& error) override {
+        LogMissingOnce(m_logged, "screen capture");
+        out = {};
+        error = "no screen capture is set";
+        return false;
+    }
+
+  private:
+    bool m_logged = false;
+};
+
 // Function-local statics: built on first use, so no order-of-initialisation trap across files.
 struct Registry {
     NullAdService nullAdverts;
@@ -142,6 +156,7 @@ struct Registry {
     NullLanguage nullLanguage;
     NullClock nullClock;
     NullAppControl nullApp;
+    NullScreenCapture nullCapture;
     BackKey builtInBack;
     MainThreadQueue events;
 
@@ -152,6 +167,8 @@ struct Registry {
     DeviceLanguage* language = nullptr;
     Clock* clock = nullptr;
     AppControl* app = nullptr;
+    ScreenCapture* capture = nullptr;
+    std::filesystem::path cacheFolder;
     BackKey* back = nullptr;
 };
 
@@ -188,6 +205,15 @@ Clock& Services::LocalClock() {
 AppControl& Services::App() {
     return Pick(Get().app, Get().nullApp);
 }
+ScreenCapture& Services::Capture() {
+    return Pick(Get().capture, Get().nullCapture);
+}
+std::filesystem::path Services::TemporaryCacheFolder() {
+    const std::filesystem::path& set = Get().cacheFolder;
+    if (!set.empty()) return set;
+    std::error_code ignored;
+    return std::filesystem::temp_directory_path(ignored) / "plinkrow-cache";
+}
 BackKey& Services::Back() {
     return Pick(Get().back, Get().builtInBack);
 }
@@ -216,6 +242,12 @@ void Services::SetLocalClock(Clock* service) {
 void Services::SetApp(AppControl* service) {
     Get().app = service;
 }
+void Services::SetCapture(ScreenCapture* service) {
+    Get().capture = service;
+}
+void Services::SetTemporaryCacheFolder(std::filesystem::path folder) {
+    Get().cacheFolder = std::move(folder);
+}
 void Services::SetBack(BackKey* backKey) {
     Get().back = backKey;
 }
@@ -229,6 +261,8 @@ void Services::Reset() {
     registry.language = nullptr;
     registry.clock = nullptr;
     registry.app = nullptr;
+    registry.capture = nullptr;
+    registry.cacheFolder.clear();
     registry.back = nullptr;
     registry.builtInBack = BackKey{};
     registry.events.Clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace services {
 
 class AdService;
@@ -9,6 +11,7 @@ class Clock;
 class DeviceLanguage;
 class GameServices;
 class MainThreadQueue;
+class ScreenCapture;
 class ShareSheet;
 class StoreOpener;
 
@@ -28,6 +31,12 @@ class Services {
     static DeviceLanguage& Language();
     static Clock& LocalClock();
     static AppControl& App();
+    /// What the screen shows; the null one captures nothing.
+    static ScreenCapture& Capture();
+    /// The app's folder for temporary files that may be removed between launches (the share
+    /// picture). Set by the app; the null default is "plinkrow-cache" in the system's temporary
+    /// folder. Not created here.
+    static std::filesystem::path TemporaryCacheFolder();
 
     /// The back key the window presses and the engine advances each frame.
     static BackKey& Back();
@@ -45,6 +54,9 @@ class Services {
     static void SetLanguage(DeviceLanguage* service);
     static void SetLocalClock(Clock* service);
     static void SetApp(AppControl* service);
+    static void SetCapture(ScreenCapture* service);
+    /// An empty path goes back to the default.
+    static void SetTemporaryCacheFolder(std::filesystem::path folder);
     static void SetBack(BackKey* backKey);
 
     /// Every service back to its null one and the event queue emptied (tests call it in their

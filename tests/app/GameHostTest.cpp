@@ -16,11 +16,15 @@
 #include "platform/prefs/SecurePrefs.h"
 #include "platform/services/BackKey.h"
 #include "platform/services/Clock.h"
+#include "platform/services/DesktopShareSheet.h"
 #include "platform/services/DeviceLanguage.h"
 #include "platform/services/FakeAppControl.h"
 #include "platform/services/FakeStoreOpener.h"
 #include "platform/services/FixedClock.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/services/Services.h"
 #include "platform/services/StoreOpener.h"
 #include "tests/support/SceneFixture.h"
@@ -113,6 +117,22 @@ TEST_F(GameHostTest, SoundsAreRecordedWithTheirFrame) {
     ASSERT_EQ(AudioRecorder().Plays().size(), 1u);
     EXPECT_EQ(AudioRecorder().Plays()[0].clipName, "beep");
     EXPECT_EQ(AudioRecorder().Plays()[0].frame, 2);
+}
+
+TEST_F(GameHostTest, WindowRunsSeeTheLocalServicesAndOnlyTheConfiguredStorePages) {
+    options().headless = false;  // the services of a window; no window is opened here
+    app::GameHost host(options());
+    EXPECT_NE(dynamic_cast<services::HouseAdService*>(&Services::Adverts()), nullptr);
+    auto* games = dynamic_cast<services::LocalGameServices*>(&Services::Games());
+    ASSERT_NE(games, nullptr);
+    EXPECT_TRUE(games->Persistent());
+    EXPECT_NE(dynamic_cast<services::DesktopShareSheet*>(&Services::Share()), nullptr);
+    EXPECT_EQ(Services::TemporaryCacheFolder(), DataDir() / "cache");
+    EXPECT_FALSE(Services::Store().OpenStorePage("com.example.unlisted"));
+    services::ScreenImage image;
+    std::string error;
+    EXPECT_FALSE(Services::Capture().Capture(image, error)) << "no scene is loaded yet";
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(GameHostTest, EndingTheRunLeavesNothingPointingAtIt) {

@@ -26,7 +26,7 @@ TEST(Options, ReadsEveryOptionItKnows) {
         {"",
          [](const app::Options& o) {
              EXPECT_FALSE(o.headless);
-             EXPECT_EQ(o.scene, "game");
+             EXPECT_EQ(o.scene, "start");
              EXPECT_FALSE(o.Windowless());
              EXPECT_EQ(o.FramesBeforeScript(), 1);
          }},

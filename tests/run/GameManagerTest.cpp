@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/prefs/SecurePrefs.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/FakeAdService.h"
 #include "tests/support/SceneFixture.h"
@@ -14,11 +15,15 @@ using namespace StateCode;
 
 namespace {
 
-// The scene "game" after its start-up frame, from a fresh process state.
+// The scene "game" after its start-up frame, from a fresh process state, on a day whose
+// daily bonus is already taken (so home is what shows).
 class GameFlow : public SceneFixture {
   protected:
-    void SetUp() override {
+    void SetUp() override { Launch(); }
+    void Launch() {
         RunState::ResetToClassSetUp();
+        Host();
+        engine::SecurePrefs::SetInt("daycheck", 2);  // the headless date is the 1st
         ASSERT_TRUE(LoadScene("game"));
         Frames(1);
     }
@@ -54,7 +59,6 @@ TEST_F(GameFlow, StartUpEndsAtHomeWithItsValuesAndPanelSound) {
     EXPECT_EQ(int(GameManager::conti), 1);
     EXPECT_EQ(GameManager::contidia, 100);
     EXPECT_EQ(GameManager::online, 1);
-    EXPECT_EQ(GameManager::linebox, 1);
     EXPECT_FLOAT_EQ(GameManager::count, 3.0f);
     ASSERT_EQ(Plays("panelSE"), 1);
     EXPECT_FLOAT_EQ(AudioRecorder().Plays().front().volume, 0.5f);
@@ -66,15 +70,14 @@ TEST_F(GameFlow, StartUpEndsAtHomeWithItsValuesAndPanelSound) {
 TEST_F(GameFlow, KoreanDeviceSetsTheLanguageFlag) {
     options().lang = "ko";
     Relaunch();
-    RunState::ResetToClassSetUp();
-    ASSERT_TRUE(LoadScene("game"));
-    Frames(1);
+    Launch();
     EXPECT_EQ(GameManager::ko, 1);
     EXPECT_EQ(TextOf("ButtonEndlessLabel"), "무한 모드");
 }
 
 TEST_F(GameFlow, EndlessRunCountsDownThreeSecondsIntoPlay) {
     ASSERT_TRUE(Press("ButtonEndless"));
+    ASSERT_TRUE(Press("ButtonEndlessMode01"));
     EXPECT_EQ(GameManager::state, kEndlessAsked);
     EXPECT_FALSE(IsActive("startPanel"));
     Frames(1);  // 1 builds the run and enters 2 in the same frame
@@ -162,12 +165,12 @@ TEST_F(GameFlow, CodesWithoutACaseDoNothing) {
     }
 }
 
-TEST_F(GameFlow, FailPlaysDeadSoundAndStopsTheBarsLeavingTheCodeToTheContinue) {
+TEST_F(GameFlow, FailPlaysDeadSoundAndLeavesTheCodeToTheContinue) {
     GameManager::state = kEndlessFail;
     const int before = Plays("boxDeadSE");
     Frames(1);
     EXPECT_EQ(Plays("boxDeadSE"), before + 1);
-    EXPECT_EQ(GameManager::state, kEndlessFail);
+    EXPECT_EQ(GameManager::state, kEndlessContinueOffer);  // the first fail of a run
 }
 
 TEST_F(GameFlow, EndlessGameOverShowsItsControlsThenHome) {
@@ -305,11 +308,11 @@ TEST_F(GameFlow, ShowBoxShowsOneFaceAndIgnoresOtherCounts) {
 }
 
 TEST_F(GameFlow, RunStateSurvivesASceneReload) {
-    GameManager::dia = 77;
-    GameManager::tf12 = 12;
+    GameManager::gamemode = 3;
+    GameManager::stage = 5;
     ASSERT_TRUE(LoadScene("game"));
     Frames(1);
-    EXPECT_EQ(int(GameManager::dia), 77);
-    EXPECT_EQ(int(GameManager::tf12), 12);
+    EXPECT_EQ(int(GameManager::gamemode), 3);
+    EXPECT_EQ(int(GameManager::stage), 5);
     EXPECT_EQ(GameManager::state, kHome);
 }

@@ -36,6 +36,18 @@ TEST_F(SdlStoreOpenerTest, ReportsADesktopThatCouldNotOpen) {
     EXPECT_FALSE(store.OpenStorePage("com.maker.plinkrow"));
 }
 
+TEST(SdlStoreOpener, FallsBackToTheWebPageWhenTheStoreSchemeHasNoHandler) {
+    std::vector<std::string> opened;
+    SdlStoreOpener store{{"com.maker.plinkrow"}, [&](const std::string& url) {
+                             opened.push_back(url);
+                             return url.rfind("https://", 0) == 0;
+                         }};
+    EXPECT_TRUE(store.OpenStorePage("com.maker.plinkrow"));
+    EXPECT_THAT(opened,
+                ElementsAre("market://details?id=com.maker.plinkrow",
+                            "https://play.google.com/store/apps/details?id=com.maker.plinkrow"));
+}
+
 class SdlStoreOpenerRefuses : public SdlStoreOpenerTest,
                               public ::testing::WithParamInterface<std::string> {};
 

@@ -1,0 +1,7 @@
+#include "pieces/LineOn.h"
+
+#include "run/SEmanager.h"
+
+void LineOn::OnEnable() {
+    if (SEmanager::instance) SEmanager::instance->PlayBonusLineSE();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The player face of sixteen slots, one square each, repainted in the group colour when
+// emptied; after a base line of pattern 8 it fills one random slot.
+// Its rules are the family's (FaceRules, driven by its row of FaceKind); this class names
+// its fields and routes the engine's contacts to them.
+
+#include "pieces/FaceRules.h"
+#include "platform/engine/Component.h"
+
+class box16 : public engine::Component {
+    face::FaceRules m_face{*this, face::kBox16};
+
+  public:
+    /// Slot counts: 0 empty, 1 filled, 2 or more overlapped.
+    int& black01 = m_face.black[1];
+    int& black02 = m_face.black[2];
+    int& black03 = m_face.black[3];
+    int& black04 = m_face.black[4];
+    int& black05 = m_face.black[5];
+    int& black06 = m_face.black[6];
+    int& black07 = m_face.black[7];
+    int& black08 = m_face.black[8];
+    int& black09 = m_face.black[9];
+    int& black10 = m_face.black[10];
+    int& black11 = m_face.black[11];
+    int& black12 = m_face.black[12];
+    int& black13 = m_face.black[13];
+    int& black14 = m_face.black[14];
+    int& black15 = m_face.black[15];
+    int& black16 = m_face.black[16];
+    /// The squares that show the slots, set by the scene.
+    engine::GameObject*& black01Oj = m_face.blackOj[1];
+    engine::GameObject*& black02Oj = m_face.blackOj[2];
+    engine::GameObject*& black03Oj = m_face.blackOj[3];
+    engine::GameObject*& black04Oj = m_face.blackOj[4];
+    engine::GameObject*& black05Oj = m_face.blackOj[5];
+    engine::GameObject*& black06Oj = m_face.blackOj[6];
+    engine::GameObject*& black07Oj = m_face.blackOj[7];
+    engine::GameObject*& black08Oj = m_face.blackOj[8];
+    engine::GameObject*& black09Oj = m_face.blackOj[9];
+    engine::GameObject*& black10Oj = m_face.blackOj[10];
+    engine::GameObject*& black11Oj = m_face.blackOj[11];
+    engine::GameObject*& black12Oj = m_face.blackOj[12];
+    engine::GameObject*& black13Oj = m_face.blackOj[13];
+    engine::GameObject*& black14Oj = m_face.blackOj[14];
+    engine::GameObject*& black15Oj = m_face.blackOj[15];
+    engine::GameObject*& black16Oj = m_face.blackOj[16];
+    /// The clear effect (a particle object), set by the scene.
+    engine::GameObject*& effect = m_face.effect;
+    /// 1 once a piece has landed since the face was last emptied at a base line; the game
+    /// loop sets it to 0 after emptying the faces.
+    int& one = m_face.one;
+    /// Colour of the latest piece and height of its line.
+    engine::Color& addColor = m_face.addColor;
+    float& hitY = m_face.hitY;
+    /// Slot counts just before the latest landing (what a continue restores).
+    int& savedBlack01 = m_face.savedBlack[1];
+    int& savedBlack02 = m_face.savedBlack[2];
+    int& savedBlack03 = m_face.savedBlack[3];
+    int& savedBlack04 = m_face.savedBlack[4];
+    int& savedBlack05 = m_face.savedBlack[5];
+    int& savedBlack06 = m_face.savedBlack[6];
+    int& savedBlack07 = m_face.savedBlack[7];
+    int& savedBlack08 = m_face.savedBlack[8];
+    int& savedBlack09 = m_face.savedBlack[9];
+    int& savedBlack10 = m_face.savedBlack[10];
+    int& savedBlack11 = m_face.savedBlack[11];
+    int& savedBlack12 = m_face.savedBlack[12];
+    int& savedBlack13 = m_face.savedBlack[13];
+    int& savedBlack14 = m_face.savedBlack[14];
+    int& savedBlack15 = m_face.savedBlack[15];
+    int& savedBlack16 = m_face.savedBlack[16];
+    /// Shared by all of the face's blink routines.
+    float& blinkAlpha = m_face.blinkAlpha;
+    float& blinkStep = m_face.blinkStep;
+
+    /// Empties the face and publishes empty slots; the game loop calls it on all four faces
+    /// at start-up, home and run set-up.
+    void SetWhite() { m_face.SetWhite(); }
+    /// After a continue that followed a failing piece: puts back the slots held before it.
+    void SetConti() { m_face.SetConti(); }
+    /// Paints the squares' own sprites; the inner sprites keep theirs.
+    void SetColor(engine::Color c) { m_face.SetColor(c); }
+    /// Shows the squares of slots whose count is exactly 1, then publishes the slots.
+    void SetBlackBox() { m_face.SetBlackBox(); }
+    /// The family's rules, for the scene builder and tests that index slots by number.
+    face::FaceRules& slots() { return m_face; }
+
+    /// A piece (tagged "boxAdd") lands on the face.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// The face leaves a base line (tagged "baseline").
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+};

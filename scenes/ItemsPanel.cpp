@@ -1,0 +1,127 @@
+#include "scenes/ItemsPanel.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "run/GameManager.h"
+#include "run/WalletCount.h"
+#include "scenes/SceneKit.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+const Color kGold = Color::Bytes(255, 214, 64);
+const Color kSlow = Color::Bytes(90, 220, 255);
+// The panel stands over the lines of play.
+const Color kOverlay = Color::Bytes(22, 26, 51, 252);
+
+struct ItemRow {
+    const char* buy;
+    const char* info;
+    const char* text;
+    const char* nameEn;
+    const char* nameKo;
+    const char* desEn;
+    const char* desKo;
+    int price;
+};
+
+const ItemRow kRows[] = {
+    {"ButtonItem01", "ButtonItemDes01", "TextItemDes01", "BAR STOP", "바 멈춤",
+     "Stops every timer bar until your next landing, and shows the fitting piece larger.",
+     "다음 착지까지 모든 타이머 바를 멈추고, 맞는 조각을 크게 보여줍니다.",
+     GameManager::kItem01Cost},
+    {"ButtonItem02", "ButtonItemDes02", "TextItemDes02", "10s STOP", "10초 멈춤",
+     "Stops every timer bar for 10 seconds, or until you touch again.",
+     "10초 동안, 또는 다시 터치할 때까지 모든 타이머 바를 멈춥니다.", GameManager::kItem02Cost},
+    {"ButtonItem03", "ButtonItemDes03", "TextItemDes03", "SLOW 30s", "슬로우 30초",
+     "Every line and bar moves at half speed for 30 seconds.",
+     "30초 동안 모든 라인과 바가 절반 속도로 움직입니다.", GameManager::kItem03Cost},
+};
+
+ui::ButtonStyle SmallSecondary() {
+    ui::ButtonStyle style = ui::ButtonStyle::Secondary();
+    style.fontSize = 32;
+    return style;
+}
+
+// One item's row: its name, the control that opens its description (or the description in its
+// place), and the purchase control with its price.
+void Row(GameObject& panel, GameManager& gm, const ItemRow& row, int k, float y, GameObject*& buy,
+         GameObject*& info, GameObject*& text) {
+    Words(panel, (std::string(row.buy) + "Name").c_str(), row.nameEn, row.nameKo, {-110, y + 45},
+          {380, 56}, 40);
+    info =
+        &WordsButton(panel, row.info, "INFO", "설명", {-110, y - 40}, {200, 96}, SmallSecondary());
+    ButtonOf(*info).Bind("ButtonItemDes(" + std::to_string(k) + ")", gm,
+                         &GameManager::ButtonItemDes, k);
+    text = &Words(panel, row.text, row.desEn, row.desKo, {-110, y - 40}, {400, 110}, 26);
+    text->SetActive(false);
+
+    buy = &ui::MakeButton(panel, row.buy, "", {200, y}, {200, 120});
+    ui::Picture(*buy, "gem", {SpriteShape::Gem}, {-55, 0}, {44, 44}, Color::White());
+    ui::Label(*buy, std::string(row.buy) + "Price", std::to_string(row.price), {25, 0}, {120, 60},
+              44);
+}
+
+}  // namespace
+
+void ItemsPanel(GameObject& canvas, GameManager& gm) {
+    gm.touchButton = canvas.FindChild("touchButton");
+
+    // The items control at the bottom right: the general mark is its face, so the control is
+    // only there while the marks are (items unlocked, a run in play).
+    GameObject& dock = ui::Panel(canvas, "ItemsDock", {270, -540}, {150, 150}, Color::Clear());
+    GameObject& star =
+        ui::Picture(dock, "ImageItemStar", {SpriteShape::Star}, {0, -6}, {110, 110}, kGold);
+    Words(star, "ImageItemStarLabel", "ITEMS", "아이템", {0, -70}, {150, 40}, 28);
+    GameObject& open =
+        ui::MakeButton(star, "ButtonItems", "", {0, 0}, {150, 150}, ui::ButtonStyle::Invisible());
+    ButtonOf(open).Bind("UseItems()", gm, &GameManager::UseItems);
+    gm.ImageItemStar = &star;
+
+    if (gm.endlessScore)
+        gm.endItemStar = &ui::Picture(*gm.endlessScore, "endItemStar", {SpriteShape::Star},
+                                      {-250, 20}, {56, 56}, kGold);
+    if (gm.stageUI)
+        gm.stageItemStar = &ui::Picture(*gm.stageUI, "stageItemStar", {SpriteShape::Star},
+                                        {-250, 20}, {56, 56}, kGold);
+
+    GameObject& slow = Counter(canvas, "TextItem03", {0, -490}, {300, 70}, 56, kSlow);
+    gm.TextItem03 = &slow;
+
+    // Under the wallet: lit while a spend counts the wallet down.
+    GameObject& spending =
+        ui::Picture(canvas, "subingRed", {SpriteShape::Bar}, {236, 546}, {200, 10}, Color::Red());
+    gm.subingRed = &spending;
+
+    GameObject& panel =
+        ui::Panel(canvas, "PanelItems", {0, -40}, {640, 860}, kOverlay, {SpriteShape::RoundRect});
+    Words(panel, "title", "ITEMS", "아이템", {0, 360}, {560, 90}, 64);
+    GameObject** buys[] = {&gm.ButtonItem01, &gm.ButtonItem02, &gm.ButtonItem03};
+    GameObject** infos[] = {&gm.ButtonItemDes01, &gm.ButtonItemDes02, &gm.ButtonItemDes03};
+    GameObject** texts[] = {&gm.TextItemDes01, &gm.TextItemDes02, &gm.TextItemDes03};
+    for (int i = 0; i < 3; ++i)
+        Row(panel, gm, kRows[i], i + 1, 210.0f - 200.0f * i, *buys[i], *infos[i], *texts[i]);
+
+    // Item 1 is also the hint: its notice comes up only when the purchase went through.
+    ButtonOf(*gm.ButtonItem01).AddListener("LineStopItem01()", [&gm] {
+        const int before = WalletCount::Total();
+        gm.LineStopItem01();
+        if (WalletCount::Total() < before && gm.TextItem01) gm.TextItem01->SetActive(true);
+    });
+    ButtonOf(*gm.ButtonItem02).Bind("LineStopItem02()", gm, &GameManager::LineStopItem02);
+    ButtonOf(*gm.ButtonItem03).Bind("LineStopItem03()", gm, &GameManager::LineStopItem03);
+
+    Button& close = ButtonOf(WordsButton(panel, "ButtonItemsClose", "CLOSE", "닫기", {0, -350},
+                                         {300, 96}, ui::ButtonStyle::Secondary()));
+    close.Bind("ButtonItemDes(4)", gm, &GameManager::ButtonItemDes, 4);
+    close.Bind("PanelItemsOff()", gm, &GameManager::PanelItemsOff);
+    gm.PanelItems = &panel;
+
+    for (GameObject* o : {&star, &slow, &spending, &panel}) o->SetActive(false);
+    for (GameObject* o : {gm.endItemStar, gm.stageItemStar})
+        if (o) o->SetActive(false);
+}

@@ -1,0 +1,216 @@
+// The services' screens of the scene "game" and the bindings of the advert and bonus controls.
+
+#include "scenes/ServiceScreens.h"
+
+#include <functional>
+#include <string>
+
+#include "config/ServiceIds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "run/GameManager.h"
+#include "scenes/SceneKit.h"
+#include "screens/LeaderboardManager.h"
+#include "screens/SetUI.h"
+#include "screens/androidSet.h"
+#include "screens/sharingSSImage.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+// Stands in for a panel's reveal animation: half a second of game time after its object is
+// switched on, the event runs (the end panels show their advert control then).
+class RevealEvent final : public Component {
+  public:
+    static constexpr float kDelaySec = 0.5f;
+    std::function<void()> event;
+
+    void OnEnable() override { StartRoutine("Reveal", Reveal()); }
+
+  private:
+    Routine Reveal() {
+        co_await WaitSeconds{kDelaySec};
+        if (event) event();
+    }
+};
+
+GameObject* Named(GameObject& canvas, const char* name) {
+    return canvas.scene().FindIncludingInactive(name);
+}
+
+Button* ButtonNamed(GameObject& canvas, const char* name) {
+    GameObject* o = Named(canvas, name);
+    return o ? o->GetComponent<Button>() : nullptr;
+}
+
+// A rewarded-advert control: the reward, its flight target when it has one, then the advert.
+void BindReward(GameObject& canvas, GameManager& gm, const char* name, int kind, int target) {
+    Button* b = ButtonNamed(canvas, name);
+    if (!b) return;
+    b->Bind("AdsRewerd(" + std::to_string(kind) + ")", gm, &GameManager::AdsRewerd, kind);
+    if (target > 0)
+        b->Bind("SetUads(" + std::to_string(target) + ")", gm, &GameManager::SetUads, target);
+    b->Bind("ShowRAd()", gm, &GameManager::ShowRAd);
+}
+
+// A bonus control pays once: it hides itself after paying.
+void BindBonus(GameObject& canvas, GameManager& gm, const char* name, int k) {
+    GameObject* o = Named(canvas, name);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (!b) return;
+    b->Bind("GetBonus(" + std::to_string(k) + ")", gm, &GameManager::GetBonus, k);
+    Show(*b, "SetActive(false)", *o, false);
+}
+
+void BindInterstitial(GameObject& canvas, GameManager& gm, const char* name) {
+    if (Button* b = ButtonNamed(canvas, name)) b->Bind("AdmobShow()", gm, &GameManager::AdmobShow);
+}
+
+void AdvertBindings(GameObject& canvas, GameManager& gm) {
+    BindReward(canvas, gm, "ButtonDayAds", 1, 3);
+    BindReward(canvas, gm, "ButtonBoostAds", 2, 0);
+    BindReward(canvas, gm, "goverAdsButton", 3, 4);
+    BindReward(canvas, gm, "stGoverAdsButton", 4, 3);
+    BindReward(canvas, gm, "stClearAdsButton", 5, 3);
+    BindReward(canvas, gm, "ButtonContiAds", 6, 0);
+    BindBonus(canvas, gm, "goverBonusButton", 1);
+    BindBonus(canvas, gm, "stClearBonusButton", 2);
+    BindInterstitial(canvas, gm, "goverButton");
+    BindInterstitial(canvas, gm, "ButtonNextStage");
+    BindInterstitial(canvas, gm, "ButtonStageRetry");
+    gm.panelBoost = Named(canvas, "panelBoost");
+
+    // The end panels' reveal: the endless advert control from floor 10, the stage-clear one.
+    if (GameObject* gover = Named(canvas, "goverButton"))
+        gover->AddComponent<RevealEvent>().event = [&gm] { gm.GoverAdsLineOn(); };
+    if (GameObject* clear = Named(canvas, "stClearPanel")) {
+        GameObject* ads = Named(canvas, "stClearAdsButton");
+        clear->AddComponent<RevealEvent>().event = [ads] {
+            if (ads) ads->SetActive(true);
+        };
+    }
+}
+
+// The rate offer of the end panels.
+void RateOffer(GameObject& canvas, GameManager& gm) {
+    // Under the endless game-over controls, clear of the record notices above them.
+    GameObject& rate = WordsButton(canvas, "ratebutton", "RATE PLINKROW", "평가하기", {0, -465},
+                                   {420, 90}, ui::ButtonStyle::Secondary());
+    Button& b = ButtonOf(rate);
+    b.Bind("Rate()", gm, &GameManager::Rate);
+    Show(b, "ratebutton.SetActive(false)", rate, false);
+    gm.ratebutton = &rate;
+    rate.SetActive(false);
+}
+
+// Home controls: leaderboards, achievements, share, rate and the more-games panel.
+void HomeButtons(GameObject& home, GameObject& moreGames, LeaderboardManager& boards,
+                 sharingSSImage& share, GameManager& gm) {
+    ui::ButtonStyle icon = ui::ButtonStyle::Secondary();
+    icon.fontSize = 30;
+    Button& leaderboard = ButtonOf(
+        WordsButton(home, "ButtonLeaderboard", "RANK", "순위", {-240, -330}, {150, 110}, icon));
+    leaderboard.Bind("ShowLeaderboard()", boards, &LeaderboardManager::ShowLeaderboard);
+    GameObject& achievement =
+        ui::MakeButton(home, "ButtonAchievement", "", {-80, -330}, {150, 110}, icon);
+    ui::Picture(achievement, "ButtonAchievementIcon", {SpriteShape::Star}, {0, 0}, {70, 70},
+                Color::White());
+    ButtonOf(achievement).Bind("ShowAchievement()", boards, &LeaderboardManager::ShowAchievement);
+    ButtonOf(WordsButton(home, "ButtonShare", "SHARE", "공유", {80, -330}, {150, 110}, icon))
+        .Bind("ShareSSimage()", share, &sharingSSImage::ShareSSimage);
+    ButtonOf(WordsButton(home, "ButtonRate", "RATE", "평가", {240, -330}, {150, 110}, icon))
+        .Bind("Rate()", gm, &GameManager::Rate);
+    Button& more = ButtonOf(WordsButton(home, "ButtonMoreGames", "MORE GAMES", "더 많은 게임",
+                                        {0, -460}, {460, 100}, icon));
+    Show(more, "MoreGamesPanel.SetActive(true)", moreGames, true);
+}
+
+GameObject& MoreGamesPanel(GameObject& canvas, SetUI& links) {
+    GameObject& panel =
+        ui::Panel(canvas, "MoreGamesPanel", {0, 0}, {640, 900}, kPanel, {SpriteShape::RoundRect});
+    Words(panel, "title", "MORE GAMES", "더 많은 게임", {0, 360}, {560, 90}, 60);
+    for (int n = 1; n <= 5; ++n) {
+        const std::string name = (n < 10 ? "ButtonLink0" : "ButtonLink") + std::to_string(n);
+        GameObject& link =
+            ui::MakeButton(panel, name, std::string(ServiceIds::kOtherGameTitles[n - 1]),
+                           {0, 340.0f - 110.0f * n}, {480, 92});
+        ButtonOf(link).Bind("SetUI.Link(" + std::to_string(n) + ")", links, &SetUI::Link, n);
+    }
+    Button& close = ButtonOf(WordsButton(panel, "ButtonMoreGamesClose", "CLOSE", "닫기", {0, -345},
+                                         {300, 90}, ui::ButtonStyle::Secondary()));
+    Show(close, "MoreGamesPanel.SetActive(false)", panel, false);
+    panel.SetActive(false);
+    return panel;
+}
+
+void ExitPanel(GameObject& canvas, androidSet& back) {
+    GameObject& panel =
+        ui::Panel(canvas, "AppOver", {0, 0}, {720, 1280}, Color::Bytes(10, 12, 26, 220));
+    ui::Panel(panel, "AppOverCard", {0, 0}, {600, 460}, kPanel, {SpriteShape::RoundRect});
+    Words(panel, "AppOverText", "Quit Plinkrow?", "게임을 종료할까요?", {0, 110}, {560, 100}, 56);
+    ButtonOf(WordsButton(panel, "ButtonAppExit", "QUIT", "종료", {-140, -80}, {240, 110}))
+        .Bind("AppExit()", back, &androidSet::AppExit);
+    Button& stay = ButtonOf(WordsButton(panel, "ButtonAppStay", "STAY", "계속", {140, -80},
+                                        {240, 110}, ui::ButtonStyle::Secondary()));
+    Show(stay, "AppOver.SetActive(false)", panel, false);
+    back.AppOver = &panel;
+    panel.SetActive(false);
+}
+
+// A pointing hand at the lower right of the control it teaches, as the control's child, so it
+// shows and hides with it. With no such control the hand stands on the home screen.
+GameObject* Hand(GameObject& canvas, GameObject& home, const char* name, const char* target) {
+    GameObject* control = Named(canvas, target);
+    Vector2 at{200, -300};
+    if (control) {
+        Vector2 half{60, 60};
+        if (auto* rect = control->GetComponent<RectTransform>()) half = rect->size * 0.5f;
+        at = {half.x - 20, -half.y + 10};
+    }
+    GameObject& hand = ui::Picture(control ? *control : home, name, {SpriteShape::Hand}, at,
+                                   {90, 90}, Color::Bytes(255, 214, 64));
+    hand.SetActive(false);
+    return &hand;
+}
+
+void GuideHands(GameObject& canvas, GameObject& home, GameManager& gm) {
+    gm.guideHand01 = Hand(canvas, home, "guideHand01", "ButtonStage");
+    gm.guideHand02 = Hand(canvas, home, "guideHand02", "ButtonStageMode01");
+    gm.guideHand03 = Hand(canvas, home, "guideHand03", "ButtonStage01");
+    gm.guideHand04 = Hand(canvas, home, "guideHand04", "ButtonEndless");
+    gm.guideHand05 = Hand(canvas, home, "guideHand05", "ButtonEndlessMode01");
+    gm.guideHand06 = Hand(canvas, home, "guideHand06", "tutoPanelbutton");
+    gm.guideHand07 = Hand(canvas, home, "guideHand07", "ButtonItems");
+    // The shop hint points at the item control; using it once retires the hint.
+    if (Button* items = ButtonNamed(canvas, "ButtonItems")) {
+        items->Bind("SetShophand()", gm, &GameManager::SetShophand);
+        GameObject* hand = gm.guideHand07;
+        Show(*items, "guideHand07.SetActive(false)", *hand, false);
+    }
+}
+
+}  // namespace
+
+void ServiceScreens(GameObject& canvas, GameManager& gm) {
+    Scene& s = canvas.scene();
+    auto& boards = s.CreateObject("LeaderboardManager").AddComponent<LeaderboardManager>();
+    auto& share = s.CreateObject("sharingSSImage").AddComponent<sharingSSImage>();
+    auto& links = s.CreateObject("SetUI").AddComponent<SetUI>();
+    auto& back = s.CreateObject("androidSet").AddComponent<androidSet>();
+
+    AdvertBindings(canvas, gm);
+    RateOffer(canvas, gm);
+    GameObject* home = gm.startPanel ? gm.startPanel : Named(canvas, "startPanel");
+    GameObject& moreGames = MoreGamesPanel(canvas, links);
+    if (home) {
+        HomeButtons(*home, moreGames, boards, share, gm);
+        GuideHands(canvas, *home, gm);
+    }
+    ExitPanel(canvas, back);
+}

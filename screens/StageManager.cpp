@@ -1,0 +1,7 @@
+#include "screens/StageManager.h"
+
+#include "run/GameManager.h"
+
+void StageManager::OnEnable() {
+    ModeLocks::Show(lock, GameManager::gstage, kOpensNext);
+}

@@ -1,0 +1,7 @@
+#include "screens/endlessManager.h"
+
+#include "run/GameManager.h"
+
+void endlessManager::OnEnable() {
+    ModeLocks::Show(lock, GameManager::tfs, kOpensNext);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The locks of the endless play mode selection: mode N opens once the best floor count of mode
+// N-1 reaches 50.
+
+#include "platform/engine/Component.h"
+#include "screens/ModeLocks.h"
+
+class endlessManager : public engine::Component {
+  public:
+    /// A mode's best floor count from which the next mode is open.
+    static constexpr int kOpensNext = 50;
+
+    /// lock[2] .. lock[10] are lock02 .. lock10; set by the scene.
+    ModeLocks::Locks lock{};
+
+    /// Each time the screen is shown: shows or hides the nine locks from tf .. tf09. Only the
+    /// locks change; the mode buttons are left as they are.
+    void OnEnable() override;
+};

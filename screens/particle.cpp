@@ -1,0 +1,16 @@
+#include "screens/particle.h"
+
+#include "platform/engine/GameObject.h"
+#include "run/GameManager.h"
+
+void particle::Awake() {
+    particleSys = GetComponent<engine::ParticleSystem>();
+}
+
+void particle::OnEnable() {
+    if (particleSys && gameObject().CompareTag("fx")) particleSys->sprite = GameManager::tesselL;
+}
+
+void particle::Update() {
+    if (particleSys && !particleSys->IsAlive()) gameObject().SetActive(false);
+}

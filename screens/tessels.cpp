@@ -1,0 +1,13 @@
+#include "screens/tessels.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "run/GameManager.h"
+
+void tessels::OnEnable() {
+    const engine::Sprite shape =
+        gameObject().name() == "blackL" ? GameManager::tessel : GameManager::tesselL;
+    if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = shape;
+    if (auto* image = GetComponent<engine::Image>()) image->sprite = shape;
+}
