@@ -1,7 +1,8 @@
-// What a frame of the real game costs, headless: start-up to the home screen, a frame of an
-// endless run in play (the box jumping every second), the same frame also drawn offscreen with
-// the software renderer, and the heap allocations a steady frame makes. Memory is the resident
-// size after the run, read from /proc.
+// What a frame of the real game costs, headless: start-up to the home screen, a steady frame of
+// an endless run in play (the box standing on its platform while the lines slide above it), the
+// same frame also drawn offscreen with the software renderer, and the heap allocations a steady
+// frame makes. Memory is the resident size after the run, read from /proc. The "state" counter
+// shows the run was still in play (3) when timing ended.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "platform/engine/Scene.h"
+#include "platform/prefs/SecurePrefs.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -47,23 +49,29 @@ app::Options BenchOptions() {
     return o;
 }
 
-// A game in endless play, its box jumping once a second.
+// A game in endless play.
 struct Run {
     app::GameHost host{BenchOptions()};
     engine::Button* touch = nullptr;
-    int frame = 0;
 
     Run() {
+        // Today's daily bonus taken (the headless date is the 1st), so home shows.
+        engine::SecurePrefs::SetInt("daycheck", 2);
         host.LoadScene("game");
         host.StepFrames(1);
-        host.scene()->Find("ButtonEndless")->GetComponent<engine::Button>()->Press();
+        Press("ButtonEndless");
+        Press("ButtonEndlessMode01");
         host.StepFrames(240);  // the count-down
-        touch = host.scene()->Find("touchButton")->GetComponent<engine::Button>();
+        touch = Button("touchButton");
     }
-    void Frame() {
-        if (++frame % 60 == 0) touch->Press();
-        host.Step(1 / 60.0f);
+    engine::Button* Button(const char* name) {
+        engine::GameObject* o = host.scene()->Find(name);
+        return o ? o->GetComponent<engine::Button>() : nullptr;
     }
+    void Press(const char* name) {
+        if (engine::Button* b = Button(name)) b->Press();
+    }
+    void Frame() { host.Step(1 / 60.0f); }
 };
 
 void BM_StartUpToHome(benchmark::State& state) {
@@ -78,6 +86,10 @@ BENCHMARK(BM_StartUpToHome)->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrameHeadless(benchmark::State& state) {
     Run run;
+    if (!run.touch) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
     for (int i = 0; i < 600; ++i) run.Frame();  // past the first lines and pool growth
     const long long before = g_allocations.load();
     long long frames = 0;

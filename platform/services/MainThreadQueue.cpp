@@ -16,6 +16,11 @@ void MainThreadQueue::Post(std::weak_ptr<const void> owner, std::function<void()
 }
 
 std::size_t MainThreadQueue::DrainEvents() {
+    // Most frames have no event: return before making a batch (an empty deque allocates).
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_pending.empty()) return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(m_mutex);
