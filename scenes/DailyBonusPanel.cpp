@@ -73,7 +73,7 @@ GameObject& DailyBonusPanel(GameObject& canvas, GameManager& gm) {
     for (int n = 1; n <= DailyBonus::kDays; ++n) DayCard(panel, bonus, n);
 
     GameObject* home = gm.startPanel;
-    GameObject& claim = ui::MakeButton(panel, "ButtonDayClaim", "", {-165, -410}, {300, 130});
+    GameObject& claim = ui::MakeButton(panel, "ButtonDayClaim", "", {-165, -390}, {300, 130});
     Words(claim, "label", "CLAIM", "받기", {0, 30}, {280, 50}, 36);
     GemAmount(claim, "TextDdia", -26);
     Button& claimPress = ButtonOf(claim);
@@ -81,12 +81,12 @@ GameObject& DailyBonusPanel(GameObject& canvas, GameManager& gm) {
     Show(claimPress, "bonusPanel.SetActive(false)", panel, false);
     if (home) Show(claimPress, "startPanel.SetActive(true)", *home, true);
 
-    GameObject& ads = ui::MakeButton(panel, "ButtonDayAds", "", {165, -410}, {300, 130},
+    GameObject& ads = ui::MakeButton(panel, "ButtonDayAds", "", {165, -390}, {300, 130},
                                      ui::ButtonStyle::Secondary());
     Words(ads, "label", "AD  x2", "광고  x2", {0, 30}, {280, 50}, 36);
     GemAmount(ads, "TextAds", -26);
 
-    Button& close = ButtonOf(WordsButton(panel, "ButtonDayClose", "LATER", "나중에", {0, -555},
+    Button& close = ButtonOf(WordsButton(panel, "ButtonDayClose", "LATER", "나중에", {0, -515},
                                          {280, 90}, ui::ButtonStyle::Secondary()));
     Show(close, "bonusPanel.SetActive(false)", panel, false);
     if (home) Show(close, "startPanel.SetActive(true)", *home, true);
