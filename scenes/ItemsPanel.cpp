@@ -1,5 +1,6 @@
 #include "scenes/ItemsPanel.h"
 
+#include "pieces/boxMove.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
@@ -79,6 +80,13 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
     Words(star, "ImageItemStarLabel", "ITEMS", "아이템", {0, -70}, {150, 40}, 28);
     GameObject& open =
         ui::MakeButton(star, "ButtonItems", "", {0, 0}, {150, 150}, ui::ButtonStyle::Invisible());
+    // The box works out what the two line items may do where it stands before the panel opens
+    // (and, with enough diamonds, gives item 1's hint at once).
+    if (gm.boxMove)
+        if (auto* controller = gm.boxMove->GetComponent<boxMove>()) {
+            ButtonOf(open).Bind("boxMove.CheckLineOn()", *controller, &boxMove::CheckLineOn);
+            ButtonOf(open).Bind("boxMove.CheckItmeDia()", *controller, &boxMove::CheckItmeDia);
+        }
     ButtonOf(open).Bind("UseItems()", gm, &GameManager::UseItems);
     gm.ImageItemStar = &star;
 
@@ -112,6 +120,17 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
         gm.LineStopItem01();
         if (WalletCount::Total() < before && gm.TextItem01) gm.TextItem01->SetActive(true);
     });
+    // The hint mark of item 1: "?" until the hint has been given, then "HINT".
+    if (gm.boxMove)
+        if (auto* controller = gm.boxMove->GetComponent<boxMove>()) {
+            GameObject& mark = ui::Label(*gm.ButtonItem01, "itemB01", "?", {-130, 40}, {60, 50}, 36,
+                                         kGold);
+            GameObject& given = Words(*gm.ButtonItem01, "itemB01text", "HINT", "힌트",
+                                      {-130, 40}, {90, 50}, 26);
+            given.SetActive(false);
+            controller->itemB01 = &mark;
+            controller->itemB01text = &given;
+        }
     ButtonOf(*gm.ButtonItem02).Bind("LineStopItem02()", gm, &GameManager::LineStopItem02);
     ButtonOf(*gm.ButtonItem03).Bind("LineStopItem03()", gm, &GameManager::LineStopItem03);
 

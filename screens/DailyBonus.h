@@ -45,6 +45,31 @@ class DailyBonus : public engine::Component {
     std::array<engine::GameObject*, kDays + 1> buttonOn{};
     std::array<engine::GameObject*, kDays + 1> buttonOk{};
     std::array<engine::GameObject*, kDays + 1> buttonWhite{};
+    // The same by their own names.
+    engine::GameObject*& button01 = button[1];
+    engine::GameObject*& button02 = button[2];
+    engine::GameObject*& button03 = button[3];
+    engine::GameObject*& button04 = button[4];
+    engine::GameObject*& button05 = button[5];
+    engine::GameObject*& button06 = button[6];
+    engine::GameObject*& buttonOn01 = buttonOn[1];
+    engine::GameObject*& buttonOn02 = buttonOn[2];
+    engine::GameObject*& buttonOn03 = buttonOn[3];
+    engine::GameObject*& buttonOn04 = buttonOn[4];
+    engine::GameObject*& buttonOn05 = buttonOn[5];
+    engine::GameObject*& buttonOn06 = buttonOn[6];
+    engine::GameObject*& buttonOk01 = buttonOk[1];
+    engine::GameObject*& buttonOk02 = buttonOk[2];
+    engine::GameObject*& buttonOk03 = buttonOk[3];
+    engine::GameObject*& buttonOk04 = buttonOk[4];
+    engine::GameObject*& buttonOk05 = buttonOk[5];
+    engine::GameObject*& buttonOk06 = buttonOk[6];
+    engine::GameObject*& buttonWhite01 = buttonWhite[1];
+    engine::GameObject*& buttonWhite02 = buttonWhite[2];
+    engine::GameObject*& buttonWhite03 = buttonWhite[3];
+    engine::GameObject*& buttonWhite04 = buttonWhite[4];
+    engine::GameObject*& buttonWhite05 = buttonWhite[5];
+    engine::GameObject*& buttonWhite06 = buttonWhite[6];
 
     // Working state of the last evaluation.
     services::LocalDateTime nowDate;
@@ -54,6 +79,17 @@ class DailyBonus : public engine::Component {
     std::array<engine::ObscuredInt, kDays + 1> day{};
     /// Claimed flags of chain days 1..5 (day 6 has none: its claim ends the chain).
     std::array<engine::ObscuredInt, kDays> daybutton{};
+    engine::ObscuredInt& day01 = day[1];
+    engine::ObscuredInt& day02 = day[2];
+    engine::ObscuredInt& day03 = day[3];
+    engine::ObscuredInt& day04 = day[4];
+    engine::ObscuredInt& day05 = day[5];
+    engine::ObscuredInt& day06 = day[6];
+    engine::ObscuredInt& daybutton01 = daybutton[1];
+    engine::ObscuredInt& daybutton02 = daybutton[2];
+    engine::ObscuredInt& daybutton03 = daybutton[3];
+    engine::ObscuredInt& daybutton04 = daybutton[4];
+    engine::ObscuredInt& daybutton05 = daybutton[5];
 
     ~DailyBonus() override;
     /// Registers this daily bonus if none is alive.

@@ -19,6 +19,13 @@ class ItemDesTuto : public engine::Component {
     engine::GameObject* tuto03 = nullptr;
     /// arrow[1] .. arrow[7] are arrow01 .. arrow07.
     std::array<engine::GameObject*, kArrows + 1> arrow{};
+    engine::GameObject*& arrow01 = arrow[1];
+    engine::GameObject*& arrow02 = arrow[2];
+    engine::GameObject*& arrow03 = arrow[3];
+    engine::GameObject*& arrow04 = arrow[4];
+    engine::GameObject*& arrow05 = arrow[5];
+    engine::GameObject*& arrow06 = arrow[6];
+    engine::GameObject*& arrow07 = arrow[7];
     engine::GameObject* titleline = nullptr;
     engine::GameObject* bonusline = nullptr;
     engine::GameObject* bonuslineImageMask = nullptr;

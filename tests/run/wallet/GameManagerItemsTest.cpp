@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "WalletFixture.h"
+#include "pieces/boxMove.h"
 #include "pieces/lineMove.h"
+#include "platform/physics/Collider2D.h"
 #include "run/ObjectPooler.h"
 
 using namespace StateCode;
@@ -91,9 +93,9 @@ TEST_F(Items, ShortWalletRefusesWithTheFailSoundAndTheRedMark) {
 
 TEST_F(Items, ItemNotUsableWhereTheBoxStandsOnlyPlaysTheFailSound) {
     SetWallet(1000);
+    OpenPanel();
     GameManager::checkitem01 = 0;
     GameManager::checkitem02 = 0;
-    OpenPanel();
     for (const char* button : {"ButtonItem01", "ButtonItem02"}) {
         const int fails = Plays("boxDeadSE");
         ASSERT_TRUE(Press(button));
@@ -103,6 +105,19 @@ TEST_F(Items, ItemNotUsableWhereTheBoxStandsOnlyPlaysTheFailSound) {
     EXPECT_EQ(Stored(), 1000);
     EXPECT_TRUE(line->lineScaleOn);
     EXPECT_TRUE(IsActive("PanelItems"));
+}
+
+TEST_F(Items, OpeningThePanelLetsTheBoxJudgeWhereItStands) {
+    // The box last stood on the watched line, whose bar runs: item 2 may be used there.
+    auto* controller = Object("boxMove").GetComponent<boxMove>();
+    engine::GameObject* surface = nullptr;
+    for (engine::GameObject* child : line->gameObject().children())
+        if (child->CompareTag("line")) surface = child;
+    ASSERT_NE(surface, nullptr);
+    controller->lastLine = surface->GetComponent<engine::Collider2D>();
+    GameManager::checkitem02 = 0;
+    OpenPanel();
+    EXPECT_EQ(int(GameManager::checkitem02), 1);
 }
 
 TEST_F(Items, SlowMotionWithExactlyItsPriceRunsThirtySecondsOfPlay) {
