@@ -126,7 +126,7 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
 
     // The stage tutorial shown to a player who has cleared no stage yet.
     GameObject& tuto =
-        ui::Panel(canvas, "tutoPanel", {0, 0}, {640, 760}, kPanel, {SpriteShape::RoundRect});
+        ui::Panel(canvas, "tutoPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51, 250));
     Words(tuto, "tutoText", "Fill every cell of your box.\nOverlaps and black pieces fail.",
           "상자의 모든 칸을 채우세요.\n겹치거나 검은 조각은 실패입니다.", {0, 120}, {580, 300}, 40);
     GameObject& tutoButton =
