@@ -161,6 +161,10 @@ void GameHost::InstallFakes() {
     m_audio = std::move(audio);
     m_language = std::make_unique<services::FixedLanguage>(m_options.lang.value_or("en"));
 
+    PublishServices();
+}
+
+void GameHost::PublishServices() {
     services::Services::SetAdverts(m_adverts.get());
     services::Services::SetGames(m_games.get());
     services::Services::SetShare(m_share.get());
@@ -194,13 +198,7 @@ void GameHost::InstallLocalServices() {
     m_app = std::move(quit);
     m_audio = std::make_unique<engine::MixerAudioOutput>(false);
 
-    services::Services::SetAdverts(m_adverts.get());
-    services::Services::SetGames(m_games.get());
-    services::Services::SetShare(m_share.get());
-    services::Services::SetStore(m_store.get());
-    services::Services::SetLanguage(m_language.get());
-    services::Services::SetLocalClock(m_clock.get());
-    services::Services::SetApp(m_app.get());
+    PublishServices();
 }
 
 void GameHost::AttachScreen(SDL_Renderer* renderer) {

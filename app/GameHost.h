@@ -122,6 +122,8 @@ class GameHost {
   private:
     void InstallFakes();
     void InstallLocalServices();
+    /// Makes the installed services the ones game code reaches.
+    void PublishServices();
 
     Options m_options;
     std::filesystem::path m_dataDir;
