@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Operation.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ class Button : public Component {
     /// &GameManager::SetState, 1).
     template <class T, class... Params, class... Args>
     void Bind(std::string label, T& target, void (T::*op)(Params...), Args... args) {
-        AddListener(std::move(label), [&target, op, args...] { (target.*op)(args...); });
+        AddListener(std::move(label), BindOperation(target, op, args...));
     }
     const std::vector<std::string>& listenerLabels() const { return m_labels; }
 

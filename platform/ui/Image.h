@@ -3,14 +3,14 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Tinted.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Component, public Tinted {
   public:
     Sprite sprite;
-    Color color = Color::White();
     /// Whether presses landing on it stop at it (an opaque panel blocks buttons under it).
     bool raycastTarget = false;
 };
