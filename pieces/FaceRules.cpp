@@ -6,8 +6,8 @@
 #include "platform/engine/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "run/GameManager.h"
 #include "run/ObjectPooler.h"
+#include "run/RunState.h"
 #include "run/SEmanager.h"
 
 using engine::Color;
@@ -38,11 +38,6 @@ void Play(Sound sound) {
     if (SEmanager::instance) (SEmanager::instance->*sound)();
 }
 
-bool InPlay() {
-    return GameManager::state == StateCode::kEndlessPlay ||
-           GameManager::state == StateCode::kStagePlay;
-}
-
 }  // namespace
 
 std::array<GameObject*, 2> FaceRules::SquaresOf(int slot) const {
@@ -71,8 +66,8 @@ void FaceRules::Land(GameObject& pieceObject, const PieceSlots& piece) {
     if (line)
         if (auto* mover = line->GetComponent<lineMove>()) mover->NotMove();
     one = 1;
-    if (InPlay()) {
-        GameManager::floor += 1;
+    if (StateCode::InPlay(RunState::state)) {
+        RunState::floor += 1;
         Play(&SEmanager::PlayboxTouchSE);
     }
     if ((frame ? frame->color : addColor) == Color::Black()) Fail();
@@ -82,16 +77,7 @@ void FaceRules::Land(GameObject& pieceObject, const PieceSlots& piece) {
 }
 
 void FaceRules::Fail() {
-    GameManager::nowpoy = hitY;
-    GameManager::contiset = 1;
-    BoxDead();
-}
-
-void FaceRules::BoxDead() {
-    if (GameManager::state == StateCode::kEndlessPlay)
-        GameManager::state = StateCode::kEndlessFail;
-    else if (GameManager::state == StateCode::kStagePlay)
-        GameManager::state = StateCode::kStageFail;
+    RunState::FailRun(FailCause::kPiece, hitY);
 }
 
 void FaceRules::CheckOverlap() {
@@ -112,15 +98,10 @@ void FaceRules::CheckMatch() {
 }
 
 void FaceRules::ContactEffect(engine::Vector3 where) {
-    ObjectPooler* pool = ObjectPooler::SharedInstance;
-    GameObject* fx = pool ? pool->GetPooledObject("bteffect") : nullptr;
-    if (!fx) return;
-    fx->transform().SetPosition(where);
-    fx->transform().SetRotationZ(0);
-    fx->transform().SetLocalScale({1, 1, 1});
-    if (auto* particles = fx->GetComponentInChildren<engine::ParticleSystem>(true))
-        particles->startColor = addColor;
-    fx->SetActive(true);
+    ObjectPooler::Spawn("bteffect", where, [this](GameObject& fx) {
+        if (auto* particles = fx.GetComponentInChildren<engine::ParticleSystem>(true))
+            particles->startColor = addColor;
+    });
 }
 
 void FaceRules::LeaveBaseLine(int lineSetC) {
@@ -128,8 +109,8 @@ void FaceRules::LeaveBaseLine(int lineSetC) {
     ClearEffect();
     Play(&SEmanager::PlayboxClearSE);
     SetWhite();
-    GameManager::floor += 1;
-    GameManager::stclear += 1;
+    RunState::floor += 1;
+    RunState::stclear += 1;
     one = 0;
     if (m_kind.markAfterLineSetC != 0 && lineSetC == m_kind.markAfterLineSetC) MarkRandomSlot();
 }
@@ -161,7 +142,7 @@ void FaceRules::SetWhite() {
     black.fill(0);
     for (int i = 1; i <= m_kind.squares; ++i)
         if (blackOj[i]) blackOj[i]->SetActive(false);
-    if (m_kind.repaintOnWhite) SetColor(GameManager::boxsColor);
+    if (m_kind.repaintOnWhite) SetColor(RunState::boxsColor);
     m_owner.StopRoutine(kBlink);
     PublishSlots();
 }
@@ -196,7 +177,7 @@ void FaceRules::RestoreSlots() {
 }
 
 void FaceRules::PublishSlots() {
-    for (int k = 1; k <= m_kind.slots; ++k) GameManager::inblack[k] = black[k];
+    for (int k = 1; k <= m_kind.slots; ++k) RunState::inblack[k] = black[k];
 }
 
 engine::Routine FaceRules::BlinkRoutine(GameObject* square) {

@@ -107,7 +107,6 @@ class FaceRules {
     void PublishSlots();
     void CheckOverlap();
     void CheckMatch();
-    void BoxDead();
     void ContactEffect(engine::Vector3 where);
     void ClearEffect();
     void Fail();

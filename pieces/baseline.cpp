@@ -3,8 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "run/GameManager.h"
 #include "run/InstanceManager.h"
+#include "run/RunState.h"
 
 using namespace StateCode;
 
@@ -24,8 +24,7 @@ void baseline::OnEnable() {
     const bool onBaseline = gameObject().CompareTag("baseline");
     if (onBaseline) Tint(lineFx, engine::Color::Bytes(255, 125, 125, 255));
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
-    if (dia)
-        dia->SetActive(GameManager::state == kEndlessAsked || GameManager::state == kEndlessPlay);
+    if (dia) dia->SetActive(RunState::state == kEndlessAsked || RunState::state == kEndlessPlay);
 }
 
 void baseline::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -39,7 +38,7 @@ void baseline::OnTriggerExit2D(engine::Collider2D& other) {
     if (!dia || !other.gameObject().CompareTag("box")) return;
     if (gameObject().CompareTag("baseline")) Tint(lineFx, engine::Color::White());
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
-    if (GameManager::state == kEndlessPlay && dia->activeSelf()) {
+    if (RunState::state == kEndlessPlay && dia->activeSelf()) {
         if (InstanceManager::instance)
             InstanceManager::instance->MakeBonusDia({0, exitPos.y + kBonusRise, 0}, kBonusKind, 1);
         dia->SetActive(false);

@@ -16,7 +16,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -99,11 +99,11 @@ void boxMove::CheckLineOn() {
     const bool usable = surface.CompareTag("line") && line && !line->CompareTag("lineC") &&
                         line->GetComponent<lineMove>() &&
                         line->GetComponent<lineMove>()->lineScaleOn;
-    GameManager::checkitem02 = usable ? 1 : 0;
+    RunState::checkitem02 = usable ? 1 : 0;
 }
 
 void boxMove::CheckItmeDia() {
-    if (GameManager::dia >= 100) CheckItemLine();
+    if (RunState::dia >= 100) CheckItemLine();
 }
 
 void boxMove::CheckItemLine() {
@@ -112,10 +112,10 @@ void boxMove::CheckItemLine() {
         engine::Physics2D::Raycast(from, kUp, kRayLength, &gameObject());
     if (!hit) return;
     if (hit.gameObject->CompareTag("baseline")) {
-        GameManager::checkitem01 = 0;
+        RunState::checkitem01 = 0;
         return;
     }
-    GameManager::checkitem01 = 1;
+    RunState::checkitem01 = 1;
     SetItemBox();
 }
 
@@ -142,7 +142,7 @@ void boxMove::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsLanding(other.gameObject())) return;
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (body && body->velocity().y > 0) return;
-    GameManager::online = 1;
+    RunState::online = 1;
     lastLine = &other;
 }
 
@@ -153,5 +153,5 @@ void boxMove::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void boxMove::ResetInBlack() {
-    for (int k = 1; k <= 16; ++k) GameManager::inblack[k] = 0;
+    for (int k = 1; k <= 16; ++k) RunState::inblack[k] = 0;
 }

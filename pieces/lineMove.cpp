@@ -10,9 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "run/GameManager.h"
-
-using namespace StateCode;
+#include "run/RunState.h"
 
 namespace {
 
@@ -54,7 +52,7 @@ CarriedPiece* lineMove::PieceComponent(int k, const std::string& tag) const {
 }
 
 void lineMove::OnEnable() {
-    StartRoutine("MoveBoxes", MoveBoxes());
+    StartRoutine(kMoveBoxesRoutine, MoveBoxes());
 }
 
 void lineMove::Start() {
@@ -127,8 +125,7 @@ void lineMove::Reset() {
 engine::Routine lineMove::MoveBoxes() {
     while (true) {
         const float speed = lineSpeed;
-        const float d =
-            speed * static_cast<float>(GameManager::allspeed) * engine::Time::deltaTime();
+        const float d = speed * static_cast<float>(RunState::allspeed) * engine::Time::deltaTime();
         for (int k = 1; k <= 4; ++k) {
             if (engine::GameObject* piece = Piece(k)) {
                 engine::Vector3 p = piece->transform().localPosition();
@@ -161,8 +158,8 @@ engine::Routine lineMove::MoveBoxes() {
 }
 
 void lineMove::NotMove() {
-    StopRoutine("MoveBoxes");
-    StartRoutine("LineScale", LineScale());
+    StopRoutine(kMoveBoxesRoutine);
+    StartRoutine(kLineScaleRoutine, LineScale());
     lineScaleOn = true;
     if (lineFx) lineFx->SetActive(true);
     SetPieceBodies(false, 1.0f, false);
@@ -172,17 +169,12 @@ void lineMove::NotMove() {
 engine::Routine lineMove::LineScale() {
     lineScaleX = line ? line->transform().localScale().x : 0.0f;
     while (lineScaleX > 0) {
-        lineScaleX -= static_cast<float>(lineScaleSpeed) *
-                      static_cast<float>(GameManager::allspeed) * engine::Time::deltaTime();
+        lineScaleX -= static_cast<float>(lineScaleSpeed) * static_cast<float>(RunState::allspeed) *
+                      engine::Time::deltaTime();
         if (lineScaleX < kBarGone) {
             onLine* marker = Marker();
             if (marker && marker->onBox) {
-                GameManager::contiset = 2;
-                if (GameManager::state == kEndlessPlay)
-                    GameManager::state = kEndlessFail;
-                else if (GameManager::state == kStagePlay)
-                    GameManager::state = kStageFail;
-                GameManager::nowpoy = transform().position().y;
+                RunState::FailRun(FailCause::kBarRanOut, transform().position().y);
             }
             // Switching off ends both routines at their next wait; the bars still take this
             // last width.
@@ -195,17 +187,17 @@ engine::Routine lineMove::LineScale() {
 
 void lineMove::StopLineA() {
     lineScaleOn = false;
-    StopRoutine("LineScale");
+    StopRoutine(kLineScaleRoutine);
 }
 
 void lineMove::StopLine() {
     if (passline != 1) return;
     lineScaleOn = false;
-    StopRoutine("LineScale");
+    StopRoutine(kLineScaleRoutine);
 }
 
 void lineMove::GoLine() {
     if (passline != 1) return;
     lineScaleOn = true;
-    StartRoutine("LineScale", LineScale());
+    StartRoutine(kLineScaleRoutine, LineScale());
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -69,9 +70,13 @@ class lineMove : public engine::Component {
     void GoLine();
     /// Freezes the bar if a piece has landed.
     void StopLine();
-    /// The bar routine, started by the name "LineScale".
+    /// The names the bar and slide routines run under.
+    static constexpr std::string_view kLineScaleRoutine = "LineScale";
+    static constexpr std::string_view kMoveBoxesRoutine = "MoveBoxes";
+    /// The bar routine, started by the name kLineScaleRoutine.
     engine::Routine LineScale();
-    /// The slide routine, started by the name "MoveBoxes" (on enabling, and by the continue).
+    /// The slide routine, started by the name kMoveBoxesRoutine (on enabling, and by the
+    /// continue).
     engine::Routine MoveBoxes();
 
     /// Piece k (1..4), or nullptr.

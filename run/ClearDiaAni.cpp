@@ -11,7 +11,7 @@ void ClearDiaAni::OnEnable() {
 }
 
 void ClearDiaAni::Sky() {
-    StartRoutine("ClearDiaRoutine", ClearDiaRoutine());
+    StartRoutine(kRoutineName, ClearDiaRoutine());
 }
 
 engine::Routine ClearDiaAni::ClearDiaRoutine() {

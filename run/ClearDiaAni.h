@@ -5,6 +5,7 @@
 // which returns it to the pool.
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
@@ -43,6 +44,9 @@ class ClearDiaAni : public engine::Component {
     /// Starts the flight with the current fields; its first step runs now, so a diamond that
     /// starts at or above its target arrives inside this call. The object must be active.
     void Sky();
+
+    /// The name the flight runs under.
+    static constexpr std::string_view kRoutineName = "ClearDiaRoutine";
 
   private:
     engine::Routine ClearDiaRoutine();

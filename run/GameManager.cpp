@@ -337,14 +337,6 @@ void GameManager::GoLines(std::string_view tag) {
 }
 
 void GameManager::SpawnBgMoves() {
-    ObjectPooler* pool = ObjectPooler::SharedInstance;
-    if (!pool) return;
-    for (int i = 0; i < kBgMoves; ++i) {
-        engine::GameObject* deco = pool->GetPooledObject("bgmove");
-        if (!deco) continue;
-        deco->transform().SetPosition({0, contiY, 0});
-        deco->transform().SetRotationZ(0);
-        deco->transform().SetLocalScale({1, 1, 1});
-        deco->SetActive(true);
-    }
+    // A decoration the pool cannot give is left out.
+    for (int i = 0; i < kBgMoves; ++i) ObjectPooler::Spawn("bgmove", {0, contiY, 0});
 }

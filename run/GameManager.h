@@ -288,15 +288,10 @@ class GameManager : public engine::Component, public RunState {
     void SetItemDes(bool text1, bool button1, bool text2, bool button2, bool text3, bool button3);
     /// Opens the item tutorial (and hides the jump control) until it was finished once.
     void CheckItemDesTuto();
-    /// A wallet count on the manager (direction 1 up, 2 down with subingRed shown); start it
-    /// under WalletCount::kRoutineName, after storing the new total.
-    engine::Routine CountDiaRoutine(int amount, int direction);
     /// Item 2's timer: resumes the landed lines' bars when `countItem` runs out.
     engine::Routine LineStopRoutine();
     /// Item 3's timer: ends the slow motion when `countItem2` runs out.
     engine::Routine SlowRoutine();
-    /// Hides subingRed once the shown wallet has come down to the stored total.
-    engine::Routine SubingRedRoutine();
 
     // ---- Double-diamond boost (GameManagerBoost.cpp) ----
     // Scene references: the boost's start animation panel (optional), its notice during play,
@@ -436,7 +431,7 @@ class GameManager : public engine::Component, public RunState {
     void CheckRateOfferEndless();
     void CheckRateOfferStage();
 
-private:
+  private:
     void SetShown(engine::GameObject* object, bool shown);
     void EmptyFaces();
 };

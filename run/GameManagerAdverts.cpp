@@ -6,14 +6,16 @@
 
 #include "config/ServiceIds.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/prefs/SecurePrefs.h"
 #include "platform/services/AdRequest.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
+#include "run/GameClock.h"
 #include "run/GameManager.h"
 #include "run/InstanceManager.h"
+#include "run/Rewards.h"
 #include "run/SEmanager.h"
+#include "run/SaveKeys.h"
 #include "screens/DailyBonus.h"
 
 using namespace StateCode;
@@ -85,12 +87,12 @@ void GameManager::ShowRewardedAd() {
 void GameManager::HandleRewardedAdLoaded() {}
 
 void GameManager::HandleRewardedAdFailedToLoad(const std::string&) {
-    engine::Time::timeScale = 1.0f;
+    GameClock::Set(GameClock::Reason::kRewardedAdFailedToLoad);
     RequestRewardedAd();
 }
 
 void GameManager::HandleRewardedAdOpening() {
-    engine::Time::timeScale = 0.0f;
+    GameClock::Set(GameClock::Reason::kRewardedAdOpening);
 }
 
 void GameManager::HandleRewardedAdFailedToShow(const std::string&) {
@@ -131,13 +133,13 @@ void GameManager::HandleUserEarnedReward() {
 }
 
 void GameManager::HandleRewardedAdClosed() {
-    engine::Time::timeScale = 1.0f;
+    GameClock::Set(GameClock::Reason::kAdvertClosed);
     if (rewardKind == 2 && SEmanager::instance) SEmanager::instance->PlayDoubleBonusSE();
     RequestRewardedAd();
 }
 
 void GameManager::HandleOnAdClosed() {
-    engine::Time::timeScale = 1.0f;
+    GameClock::Set(GameClock::Reason::kAdvertClosed);
     RequestInterstitial();
     adCount = 1;
 }
@@ -153,7 +155,7 @@ void GameManager::AdsRewerd(int kind) {
             const int days = DailyBonus::days;
             if (days >= 1 && days <= 6) {
                 if (DailyBonus::instance) DailyBonus::instance->DayDiaCheck(days);
-                rewardAmount = 100 * days;
+                rewardAmount = Rewards::DailyAdvert(Rewards::DayBonus(days));
             }
             break;
         }
@@ -163,15 +165,15 @@ void GameManager::AdsRewerd(int kind) {
             break;
         case 3:
             rewardKind = 3;
-            rewardAmount = 2 * bonus;
+            rewardAmount = Rewards::EndlessAdvert(bonus);
             break;
         case 4:
             rewardKind = 4;
-            rewardAmount = 20;
+            rewardAmount = Rewards::kStageOverAdvert;
             break;
         case 5:
             rewardKind = 5;
-            rewardAmount = 2 * stage + 20;
+            rewardAmount = Rewards::StageClearAdvert(stage);
             break;
         default:
             break;
@@ -187,7 +189,7 @@ void GameManager::AdmobShow() {
     if (adCount == 2) {
         if (interstitial && interstitial->IsLoaded()) {
             interstitial->Show();
-            engine::Time::timeScale = 0.0f;
+            GameClock::Set(GameClock::Reason::kInterstitialShown);
         } else {
             RequestInterstitial();
         }
@@ -204,15 +206,15 @@ void GameManager::BadShow(int mode) {
 
 void GameManager::GetBonus(int k) {
     if (k == 1) Fly(4, bonus * boostX);
-    if (k == 2) Fly(3, (stage + 10) * boostX);
+    if (k == 2) Fly(3, Rewards::StageClearBonus(stage) * boostX);
 }
 
 void GameManager::FinishBonus() {
-    Fly(4, 100);
+    Fly(4, Rewards::kItemTutorial);
     if (touchButton) touchButton->SetActive(true);
     Hide(PanelItemDesTuto);
     itemTutoDone = 1;
-    engine::SecurePrefs::SetInt("slo", 1);
+    engine::SecurePrefs::SetInt(SaveKeys::kItemTutorial, 1);
 }
 
 void GameManager::GoverAdsLineOn() {

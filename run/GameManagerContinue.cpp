@@ -91,7 +91,7 @@ void GameManager::ResetDeathLines() {
             // Its pieces were stopped by the landing: back as untouched pieces, sliding.
             if (auto* moving = line->GetComponent<lineMove>()) {
                 moving->Reset();
-                moving->StartRoutine("MoveBoxes", moving->MoveBoxes());
+                moving->StartRoutine(lineMove::kMoveBoxesRoutine, moving->MoveBoxes());
             }
             contiLineReset = 0;
         }
@@ -100,14 +100,7 @@ void GameManager::ResetDeathLines() {
 }
 
 void GameManager::SpawnContiLine() {
-    ObjectPooler* pool = ObjectPooler::SharedInstance;
-    if (!pool) return;
-    engine::GameObject* line = pool->GetPooledObject("lineC");
-    if (!line) return;
-    line->transform().SetPosition({0, contiY, 0});
-    line->transform().SetRotationZ(0);
-    line->transform().SetLocalScale({1, 1, 1});
-    line->SetActive(true);
+    ObjectPooler::Spawn("lineC", {0, contiY, 0});
 }
 
 void GameManager::PlaceContiBox() {

@@ -16,32 +16,28 @@ void GameManager::SpawnEndlessLine() {
     lineSpeedUp = float(randomLineSpeed);
     lineScaleSpeedUp = randomLineSpeed + config::kBarSpeedOverSlide;
 
-    ObjectPooler* pool = ObjectPooler::SharedInstance;
-    engine::GameObject* line = pool ? pool->GetPooledObject(nextLineTag) : nullptr;
+    const bool base = nextLineTag == "bline";
+    engine::GameObject* line =
+        ObjectPooler::Spawn(nextLineTag, {0, nextLineY, 0}, [this, base](engine::GameObject& o) {
+            if (base) {
+                NextPatternAfterBonus();
+                if (auto* closing = o.GetComponentInChildren<baseline>(true)) {
+                    closing->lineSet = linebox;
+                    closing->lineSetC = nextPattern;
+                }
+                return;
+            }
+            NextBoxCount();
+            if (auto* move = o.GetComponent<lineMove>()) {
+                move->Reset();
+                move->lineSpeed = lineSpeedUp * static_cast<float>(int(lineDir));
+                move->lineScaleSpeed = float(lineScaleSpeedUp);
+                move->bcount = lineBoxCount;
+                move->lineboxColor = boxsColor;
+            }
+        });
     if (!line) return;
-    line->transform().SetPosition({0, nextLineY, 0});
-    line->transform().SetRotationZ(0);
-    line->transform().SetLocalScale({1, 1, 1});
-
-    if (nextLineTag == "bline") {
-        NextPatternAfterBonus();
-        if (auto* base = line->GetComponentInChildren<baseline>(true)) {
-            base->lineSet = linebox;
-            base->lineSetC = nextPattern;
-        }
-        line->SetActive(true);
-    } else {
-        NextBoxCount();
-        if (auto* move = line->GetComponent<lineMove>()) {
-            move->Reset();
-            move->lineSpeed = lineSpeedUp * static_cast<float>(int(lineDir));
-            move->lineScaleSpeed = float(lineScaleSpeedUp);
-            move->bcount = lineBoxCount;
-            move->lineboxColor = boxsColor;
-        }
-        line->SetActive(true);
-        lineDir = -lineDir;
-    }
+    if (!base) lineDir = -lineDir;
     nextLineY += config::kEndlessLineSpacing;
 }
 

@@ -3,15 +3,14 @@
 // stops the game clock while it is open, the purchase rules, each item's effect and timer, the
 // item marks shown when a run starts, the item tutorial's trigger and the item descriptions.
 //
-// Every price is tested, and every new wallet stored, against WalletCount::Total(), never the
-// shown `dia`, which lags behind while a count runs.
+// Every price is tested and paid through the wallet (Wallet), against its total.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/SecurePrefs.h"
+#include "run/GameClock.h"
 #include "run/GameManager.h"
 #include "run/SEmanager.h"
-#include "run/WalletCount.h"
+#include "run/Wallet.h"
 
 using namespace StateCode;
 
@@ -32,48 +31,26 @@ void PlayButton() {
 // Where the general item mark rests while it is hidden, so it comes back there.
 constexpr engine::Vector3 kItemStarRest{0, -6, 0};
 
-constexpr std::string_view kSubingRedRoutine = "SubingRedRoutine";
-
 // Items open up once the player has gone past the first floors or the first stages.
 bool ItemsUnlocked() {
     return RunState::tf > 10 || RunState::gstage01 >= 6;
 }
 
-// Stores the wallet total less `cost`, then counts the shown wallet down with the spend mark up
-// until the count is done.
-void Spend(GameManager& gm, int cost) {
-    engine::SecurePrefs::SetInt("dia", WalletCount::Total() - cost);
-    gm.StartRoutine(WalletCount::kRoutineName, gm.CountDiaRoutine(cost, 2));
-    gm.StopRoutine(kSubingRedRoutine);
-    gm.StartRoutine(kSubingRedRoutine, gm.SubingRedRoutine());
-}
-
 }  // namespace
 
 void GameManager::AddDia(int amount) {
-    engine::SecurePrefs::SetInt("dia", WalletCount::Total() + amount);
-    StartRoutine(WalletCount::kRoutineName, CountDiaRoutine(amount, 1));
-}
-
-engine::Routine GameManager::CountDiaRoutine(int amount, int direction) {
-    return WalletCount::CountDiaRoutine(*this, amount, direction, subingRed);
-}
-
-engine::Routine GameManager::SubingRedRoutine() {
-    while (dia > WalletCount::Total()) co_await engine::NextFrame{};
-    SetShown(subingRed, false);
+    Wallet::Bank(*this, amount);
 }
 
 void GameManager::SubDia() {
-    if (WalletCount::Total() < contidia) {
+    if (!Wallet::Affords(contidia)) {
         SetShown(subRed, true);
         PlayFail();
         return;
     }
     SetContiYes();
     conti += 1;
-    Spend(*this, contidia);
-    PlayButton();
+    if (Wallet::Spend(*this, contidia, subingRed)) PlayButton();
 }
 
 void GameManager::LineStopItem01() {
@@ -89,16 +66,17 @@ void GameManager::LineStopItem03() {
 }
 
 void GameManager::BuyItem(int cost, int kind) {
-    if (WalletCount::Total() < cost) {
+    if (!Wallet::Affords(cost)) {
         SetShown(subRed, true);
         PlayFail();
         return;
     }
-    const auto pay = [this, cost] { Spend(*this, cost); };
+    // The total was tested above: the spend goes through.
+    const auto pay = [this, cost] { return Wallet::Spend(*this, cost, subingRed); };
     switch (kind) {
         case 3:
             PlayButton();
-            pay();
+            if (!pay()) return;
             SlowItem(1);
             break;
         case 2:
@@ -107,8 +85,8 @@ void GameManager::BuyItem(int cost, int kind) {
                 return;
             }
             PlayButton();
-            pay();
-            engine::Time::timeScale = 1.0f;
+            if (!pay()) return;
+            GameClock::Set(GameClock::Reason::kItemBought);
             SetItemPanel(2);
             StopLineAll();
             countItem = kItem02Sec;
@@ -128,8 +106,8 @@ void GameManager::BuyItem(int cost, int kind) {
                 StopRoutine(kLineStopRoutine);
             }
             PlayButton();
-            pay();
-            engine::Time::timeScale = 1.0f;
+            if (!pay()) return;
+            GameClock::Set(GameClock::Reason::kItemBought);
             SetItemPanel(2);
             StopLineAll();
             break;
@@ -153,7 +131,7 @@ engine::Routine GameManager::LineStopRoutine() {
 void GameManager::SlowItem(int mode) {
     switch (mode) {
         case 1:
-            engine::Time::timeScale = 1.0f;
+            GameClock::Set(GameClock::Reason::kSlowMotionStarted);
             SetItemPanel(2);
             allspeed = 0.5f;
             countItem2 = kItem03Sec;
@@ -196,11 +174,11 @@ void GameManager::UseItems() {
     if (state != kEndlessPlay && state != kStagePlay) return;
     if (SEmanager::instance) SEmanager::instance->PlayItemsOnSE();
     SetItemPanel(3);
-    engine::Time::timeScale = 0.0f;
+    GameClock::Set(GameClock::Reason::kItemPanelOpened);
 }
 
 void GameManager::PanelItemsOff() {
-    engine::Time::timeScale = 1.0f;
+    GameClock::Set(GameClock::Reason::kItemPanelClosed);
     SetItemPanel(2);
 }
 

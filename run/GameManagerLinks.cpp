@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/StoreOpener.h"
 #include "run/GameManager.h"
+#include "run/SaveKeys.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ void Shown(engine::GameObject* object, bool shown) {
 }  // namespace
 
 void GameManager::Rate() {
-    engine::Prefs::SetInt("Rate", 1);
+    engine::Prefs::SetInt(SaveKeys::kRate, 1);
     rateDone = 1;
     OpenStorePage(ServiceIds::kGamePackageId);
 }
 
 void GameManager::Link(int k) {
-    engine::Prefs::SetInt("Link", 1);
+    engine::Prefs::SetInt(SaveKeys::kLink, 1);
     linkDone = 1;
     if (k >= 1 && k <= 4) OpenStorePage(ServiceIds::kOtherGamePackageIds[k - 1]);
     if (k == 5) OpenStorePage(ServiceIds::kGamePackageId);
@@ -60,7 +61,7 @@ void GameManager::CheckRateOfferStage() {
 void GameManager::dayCheck() {
     nowDate = services::Services::LocalClock().Now();
     today = nowDate.day;
-    savedDay = engine::SecurePrefs::GetInt("daycheck", today);
+    savedDay = engine::SecurePrefs::GetInt(SaveKeys::kNextBonusDay, today);
     // Only the day of the month is compared: savedDay is exactly today + 1 after today's claim.
     if (today < savedDay && today - savedDay >= -1) {
         rateShown = 1;
@@ -88,7 +89,7 @@ void GameManager::CheckGuide() {
 
 void GameManager::SetShophand() {
     shopHandDone = 1;
-    engine::Prefs::SetInt("ShopHand", 1);
+    engine::Prefs::SetInt(SaveKeys::kShopHand, 1);
 }
 
 void GameManager::ReStartApp() {

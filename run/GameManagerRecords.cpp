@@ -9,25 +9,14 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SecurePrefs.h"
 #include "run/GameManager.h"
-#include "run/WalletCount.h"
+#include "run/SaveKeys.h"
+#include "run/Wallet.h"
 #include "screens/LeaderboardManager.h"
 
 namespace {
 
 bool IsMode(int mode) {
     return mode >= 1 && mode <= 10;
-}
-
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string RecordKeyOf(int mode) {
-    return mode == 1 ? std::string("tf") : "tf" + TwoDigits(mode);
-}
-
-std::string StageKeyOf(int mode) {
-    return "gstage" + TwoDigits(mode);
 }
 
 int SumOfModes(const std::array<engine::ObscuredInt, 11>& perMode) {
@@ -50,29 +39,28 @@ void GameManager::SetModeRecord() {
     tessel = small[mode - 1];
     tesselL = large[mode - 1];
     modeRecord = int(tfs[mode]);
-    recordKey = RecordKeyOf(mode);
+    recordKey = SaveKeys::RecordKey(mode);
     boardId = ServiceIds::LeaderboardId(mode);
 }
 
 void GameManager::LoadRecords() {
-    for (int m = 1; m <= 10; ++m) tfs[m] = engine::SecurePrefs::GetInt(RecordKeyOf(m), 1);
+    for (int m = 1; m <= 10; ++m) tfs[m] = engine::SecurePrefs::GetInt(SaveKeys::RecordKey(m), 1);
     tf11 = SumOfModes(tfs);
-    itemTutoDone = engine::SecurePrefs::GetInt("slo", 0);
+    itemTutoDone = engine::SecurePrefs::GetInt(SaveKeys::kItemTutorial, 0);
     LoadProgress();
-    ach01 = engine::Prefs::GetInt("ach01", 0);
-    ach02 = engine::Prefs::GetInt("ach02", 0);
-    ach03 = engine::Prefs::GetInt("ach03", 0);
-    ach04 = engine::Prefs::GetInt("ach04", 0);
-    ach05 = engine::Prefs::GetInt("ach05", 0);
-    linkDone = engine::Prefs::GetInt("Link", 0);
-    rateDone = engine::Prefs::GetInt("Rate", 0);
-    shopHandDone = engine::Prefs::GetInt("ShopHand", 0);
+    ach01 = engine::Prefs::GetInt(SaveKeys::AchievementKey(1), 0);
+    ach02 = engine::Prefs::GetInt(SaveKeys::AchievementKey(2), 0);
+    ach03 = engine::Prefs::GetInt(SaveKeys::AchievementKey(3), 0);
+    ach04 = engine::Prefs::GetInt(SaveKeys::AchievementKey(4), 0);
+    ach05 = engine::Prefs::GetInt(SaveKeys::AchievementKey(5), 0);
+    linkDone = engine::Prefs::GetInt(SaveKeys::kLink, 0);
+    rateDone = engine::Prefs::GetInt(SaveKeys::kRate, 0);
+    shopHandDone = engine::Prefs::GetInt(SaveKeys::kShopHand, 0);
 }
 
 void GameManager::LoadProgress() {
-    WalletCount::EndAll();
-    dia = engine::SecurePrefs::GetInt("dia", 0);
-    for (int m = 1; m <= 10; ++m) gstage[m] = engine::SecurePrefs::GetInt(StageKeyOf(m), 1);
+    Wallet::Load();
+    for (int m = 1; m <= 10; ++m) gstage[m] = engine::SecurePrefs::GetInt(SaveKeys::StageKey(m), 1);
     tf12 = SumOfModes(gstage);
 }
 
@@ -126,7 +114,7 @@ void GameManager::CheckClearBonus() {
 void GameManager::SaveStageProgress() {
     const int mode = gamemode;
     if (IsMode(mode) && gstage[mode] < stage + 1)
-        engine::SecurePrefs::SetInt(StageKeyOf(mode), stage + 1);
+        engine::SecurePrefs::SetInt(SaveKeys::StageKey(mode), stage + 1);
     LoadProgress();
 }
 

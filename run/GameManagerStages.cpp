@@ -66,30 +66,24 @@ void GameManager::BuildStageGroup(int code, float y, float speed, int nextFace) 
 
 void GameManager::SpawnStageLine(std::string_view tag, float y, float speed, int cells,
                                  int nextFace) {
-    ObjectPooler* pool = ObjectPooler::SharedInstance;
-    engine::GameObject* line = pool ? pool->GetPooledObject(tag) : nullptr;
-    if (!line) return;
-    line->transform().SetPosition({0, y, 0});
-    line->transform().SetRotationZ(0);
-    line->transform().SetLocalScale({1, 1, 1});
-
-    if (tag == "bline") {
-        if (auto* base = line->GetComponentInChildren<baseline>(true)) {
-            base->lineSet = nextFace;
-            base->lineSetC = 0;  // a stage base line never marks a slot
+    const bool base = tag == "bline";
+    engine::GameObject* line = ObjectPooler::Spawn(tag, {0, y, 0}, [&](engine::GameObject& o) {
+        if (base) {
+            if (auto* closing = o.GetComponentInChildren<baseline>(true)) {
+                closing->lineSet = nextFace;
+                closing->lineSetC = 0;  // a stage base line never marks a slot
+            }
+            return;
         }
-        line->SetActive(true);
-        return;
-    }
-    if (auto* move = line->GetComponent<lineMove>()) {
-        move->Reset();
-        move->lineSpeed = engine::Random::Float(speed, speed + config::kStageSpeedSpread) *
-                          static_cast<float>(int(lineDir));
-        move->lineScaleSpeed =
-            static_cast<float>(int(stage)) * config::kBarSpeedPerStage + config::kBarSpeedBase;
-        move->bcount = cells;
-        move->lineboxColor = boxsColor;
-    }
-    line->SetActive(true);
-    lineDir = -lineDir;
+        if (auto* move = o.GetComponent<lineMove>()) {
+            move->Reset();
+            move->lineSpeed = engine::Random::Float(speed, speed + config::kStageSpeedSpread) *
+                              static_cast<float>(int(lineDir));
+            move->lineScaleSpeed =
+                static_cast<float>(int(stage)) * config::kBarSpeedPerStage + config::kBarSpeedBase;
+            move->bcount = cells;
+            move->lineboxColor = boxsColor;
+        }
+    });
+    if (line && !base) lineDir = -lineDir;
 }

@@ -6,10 +6,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
-#include "platform/prefs/SecurePrefs.h"
 #include "run/ClearDiaAni.h"
 #include "run/ObjectPooler.h"
-#include "run/WalletCount.h"
+#include "run/Wallet.h"
 
 InstanceManager::~InstanceManager() {
     if (instance == this) instance = nullptr;
@@ -69,6 +68,5 @@ void InstanceManager::MakeBonusDia(engine::Vector3 from, int kind, int amount) {
 }
 
 void InstanceManager::AddDia(int amount) {
-    engine::SecurePrefs::SetInt("dia", WalletCount::Total() + amount);
-    WalletCount::StartOn(*this, amount, 1);
+    Wallet::Bank(*this, amount);
 }

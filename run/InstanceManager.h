@@ -34,7 +34,6 @@ class InstanceManager : public engine::Component {
     /// `amount` on arrival, about moveTime seconds of game time later, or at once when `from`
     /// is not below the target. With no free pooled diamond nothing flies and nothing is banked.
     void MakeBonusDia(engine::Vector3 from, int kind, int amount);
-    /// Banks `amount` now: stores WalletCount::Total() + amount under "dia" in the enciphered
-    /// store, then counts the shown wallet up on this component.
+    /// Banks `amount` now through the wallet, counting the shown wallet up on this component.
     void AddDia(int amount);
 };

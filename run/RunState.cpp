@@ -1,5 +1,11 @@
 #include "run/RunState.h"
 
+void RunState::FailRun(FailCause cause, float lineY) {
+    contiset = static_cast<int>(cause);
+    nowpoy = lineY;
+    state = StateCode::FailedFrom(state);
+}
+
 void RunState::ResetToClassSetUp() {
     state = 0;
     gamemode = 0;

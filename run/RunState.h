@@ -10,25 +10,7 @@
 #include "platform/obscured/ObscuredFloat.h"
 #include "platform/obscured/ObscuredInt.h"
 #include "platform/render/Sprite.h"
-
-/// Codes of the run state machine.
-namespace StateCode {
-inline constexpr int kBeforeStart = 0;
-inline constexpr int kEndlessAsked = 1;
-inline constexpr int kEndlessCountdown = 2;
-inline constexpr int kEndlessPlay = 3;
-inline constexpr int kEndlessFail = 4;
-inline constexpr int kEndlessContinueOffer = 5;
-inline constexpr int kEndlessGameOver = 6;
-inline constexpr int kHome = 10;
-inline constexpr int kStageAsked = 21;
-inline constexpr int kStageCountdown = 22;
-inline constexpr int kStagePlay = 23;
-inline constexpr int kStageCleared = 24;
-inline constexpr int kStageFail = 25;
-inline constexpr int kStageGameOver = 26;
-inline constexpr int kStageContinueOffer = 27;
-}  // namespace StateCode
+#include "run/StateCodes.h"
 
 struct RunState {
     using ObscuredInt = engine::ObscuredInt;
@@ -112,6 +94,10 @@ struct RunState {
     static inline engine::Sprite tessel;
     static inline engine::Sprite tesselL;
     static inline int rewardcount = 0;
+
+    /// A fail of the run (the only change of `state` that pieces and lines make): records the
+    /// cause and the height of the failing line, and moves a play state to its fail state.
+    static void FailRun(FailCause cause, float lineY);
 
     /// Back to the class set-up values (tests start each case from a fresh process state).
     static void ResetToClassSetUp();

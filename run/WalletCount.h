@@ -1,7 +1,7 @@
 #pragma once
 // The wallet count: while it runs, the shown wallet `dia` moves one diamond per step toward the
-// stored total. Every banking and spending (InstanceManager, GameManager) stores Total() plus or
-// minus its amount under "dia" and then starts a count here, so at every moment
+// stored total. Only the wallet (Wallet) starts counts: it stores Total() plus or minus the
+// amount under "dia" and then starts a count here, so at every moment
 //     stored "dia" == RunState::dia + Pending()
 // (the wallet invariant). An operation that sets the wallet to a loaded or fixed value calls
 // EndAll() first.
@@ -22,6 +22,27 @@ class WalletCount {
   public:
     /// The name every count runs under on its owner.
     static constexpr std::string_view kRoutineName = "CountDiaRoutine";
+    /// Directions of a count.
+    static constexpr int kUp = 1;
+    static constexpr int kDown = 2;
+
+    /// Steps that running counts still have to add, minus those they still have to take away.
+    [[nodiscard]] static int Pending();
+    /// The wallet once every running count has finished: RunState::dia + Pending(). Test and
+    /// store every banking and spending against this, never against the lagging `dia`.
+    [[nodiscard]] static int Total();
+    /// Counts running now (any direction).
+    [[nodiscard]] static int Running();
+    /// Ends every running count at once, where it stands: `dia` keeps the value it has reached
+    /// and Pending() is 0 afterwards. Call it before setting the wallet to a loaded or fixed
+    /// value. Safe from inside a routine, also from inside a count.
+    static void EndAll();
+
+  private:
+    // Counts are started by the wallet alone, after it has stored the new total; the tests of
+    // the count itself reach them through their access class.
+    friend class Wallet;
+    friend struct WalletCountTestAccess;
 
     /// Starts a count of `amount` steps on `owner` under kRoutineName; the first step runs now.
     /// direction 1 adds one diamond a step, 2 takes one away (and shows `spendMark`, if given),
@@ -37,18 +58,5 @@ class WalletCount {
     static engine::Routine CountDiaRoutine(engine::Component& owner, int amount, int direction,
                                            engine::GameObject* spendMark = nullptr);
 
-    /// Steps that running counts still have to add, minus those they still have to take away.
-    static int Pending();
-    /// The wallet once every running count has finished: RunState::dia + Pending(). Test and
-    /// store every banking and spending against this, never against the lagging `dia`.
-    static int Total();
-    /// Counts running now (any direction).
-    static int Running();
-    /// Ends every running count at once, where it stands: `dia` keeps the value it has reached
-    /// and Pending() is 0 afterwards. Call it before setting the wallet to a loaded or fixed
-    /// value. Safe from inside a routine, also from inside a count.
-    static void EndAll();
-
-  private:
     class Record;
 };

@@ -1,12 +1,12 @@
 #include "screens/DailyBonus.h"
 
-#include <cstdio>
-
 #include "platform/prefs/SecurePrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "run/InstanceManager.h"
+#include "run/Rewards.h"
+#include "run/SaveKeys.h"
 
 using engine::GameObject;
 using engine::SecurePrefs;
@@ -15,12 +15,6 @@ namespace {
 
 // Looks of a day button, by the state SetDayButton is given.
 enum DayState { kNotYet = 1, kDueToday = 2, kClaimed = 3 };
-
-std::string Numbered(const char* prefix, int n) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
-    return buf;
-}
 
 void SetShown(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -51,14 +45,6 @@ void DailyBonus::Awake() {
     if (instance == nullptr) instance = this;
 }
 
-std::string DailyBonus::DayKey(int n) {
-    return Numbered("day", n);
-}
-
-std::string DailyBonus::DayButtonKey(int n) {
-    return Numbered("daybutton", n);
-}
-
 void DailyBonus::OnEnable() {
     LoadDays();
     nowDate = services::Services::LocalClock().Now();
@@ -68,12 +54,13 @@ void DailyBonus::OnEnable() {
 }
 
 void DailyBonus::LoadDays() {
-    for (int k = 1; k <= kDays; ++k) day[k] = SecurePrefs::GetInt(DayKey(k), 0);
-    for (int k = 1; k < kDays; ++k) daybutton[k] = SecurePrefs::GetInt(DayButtonKey(k), 0);
+    for (int k = 1; k <= kDays; ++k) day[k] = SecurePrefs::GetInt(SaveKeys::DayKey(k), 0);
+    for (int k = 1; k < kDays; ++k)
+        daybutton[k] = SecurePrefs::GetInt(SaveKeys::DayButtonKey(k), 0);
 }
 
 void DailyBonus::SaveDays() {
-    for (int k = 1; k <= kDays; ++k) SecurePrefs::SetInt(DayKey(k), day[k]);
+    for (int k = 1; k <= kDays; ++k) SecurePrefs::SetInt(SaveKeys::DayKey(k), day[k]);
 }
 
 void DailyBonus::CheckDays() {
@@ -87,7 +74,7 @@ void DailyBonus::CheckDays() {
     }
     if (due == 1) ResetDayButtons();
     days = due;
-    daybonustext = 50 * due;
+    daybonustext = Rewards::DayBonus(due);
     ShowDayButtons();
 }
 
@@ -115,7 +102,7 @@ void DailyBonus::DiaButton() {
     if (n < 1 || n > kDays) return;
     DayDiaCheck(n);
     if (InstanceManager::instance)
-        InstanceManager::instance->MakeBonusDia(kFlightFrom[n], 3, 50 * n);
+        InstanceManager::instance->MakeBonusDia(kFlightFrom[n], 3, Rewards::DayBonus(n));
 }
 
 void DailyBonus::DayDiaCheck(int claimed) {
@@ -124,10 +111,10 @@ void DailyBonus::DayDiaCheck(int claimed) {
         ResetDayButtons();
     } else {
         daybutton[claimed] = 1;
-        SecurePrefs::SetInt(DayButtonKey(claimed), 1);
+        SecurePrefs::SetInt(SaveKeys::DayButtonKey(claimed), 1);
     }
     // Not wrapped at the month's end: the next month never equals a 32.
-    SecurePrefs::SetInt("daycheck", today + 1);
+    SecurePrefs::SetInt(SaveKeys::kNextBonusDay, today + 1);
     if (claimed == 1) MakeDays();
 }
 
@@ -143,5 +130,5 @@ void DailyBonus::MakeDays() {
 }
 
 void DailyBonus::ResetDayButtons() {
-    for (int k = 1; k < kDays; ++k) SecurePrefs::SetInt(DayButtonKey(k), 0);
+    for (int k = 1; k < kDays; ++k) SecurePrefs::SetInt(SaveKeys::DayButtonKey(k), 0);
 }

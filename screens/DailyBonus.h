@@ -105,10 +105,6 @@ class DailyBonus : public engine::Component {
     /// of the last evaluation, not the clock now.
     void DayDiaCheck(int claimed);
 
-    /// "day01" .. "day06", "daybutton01" .. "daybutton05".
-    static std::string DayKey(int n);
-    static std::string DayButtonKey(int n);
-
   private:
     void LoadDays();
     void SaveDays();

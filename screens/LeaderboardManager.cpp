@@ -4,6 +4,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Services.h"
+#include "run/SaveKeys.h"
 
 namespace {
 
@@ -53,16 +54,13 @@ void LeaderboardManager::ReportScore(std::int64_t score, const std::string& boar
     Games().ReportScore(score, board);
 }
 
-std::string LeaderboardManager::AchievementKey(int n) {
-    return "ach0" + std::to_string(n);
-}
-
 void LeaderboardManager::ReportAchievement(int n) {
     if (n < 1 || n > ServiceIds::kAchievementCount) return;
     // The handler holds only the key: it may run after this scene has gone.
-    Games().ReportAchievementProgress(IdOf(n), 100.0, [key = AchievementKey(n)](bool success) {
-        if (success) engine::Prefs::SetInt(key, 1);
-    });
+    Games().ReportAchievementProgress(IdOf(n), 100.0,
+                                      [key = SaveKeys::AchievementKey(n)](bool success) {
+                                          if (success) engine::Prefs::SetInt(key, 1);
+                                      });
 }
 
 void LeaderboardManager::ShowLeaderboard() {

@@ -32,8 +32,6 @@ class LeaderboardManager : public engine::Component {
     /// Reports achievement n (1 .. 5) complete; when the service confirms it, stores "ach0n" = 1
     /// in the plain store. Any other n sends nothing.
     static void ReportAchievement(int n);
-    /// The plain-store key of achievement n's confirmed flag ("ach01" .. "ach05").
-    static std::string AchievementKey(int n);
 
     /// Bound to the leaderboard control: sign-in, then the list of all boards.
     void ShowLeaderboard();

@@ -1,7 +1,7 @@
 #include "screens/StageManager.h"
 
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void StageManager::OnEnable() {
-    ModeLocks::Show(lock, GameManager::gstage, kOpensNext);
+    ModeLocks::Show(lock, RunState::gstage, kOpensNext);
 }

@@ -6,7 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 using engine::Random;
 
@@ -20,11 +20,11 @@ void bgMoveImage::OnEnable() {
     spinSpeed = Random::Float(5.0f, 15.0f);
     transform().SetLocalScale({size, size, 1.0f});
     if (im) {
-        if (auto* r = im->GetComponent<engine::SpriteRenderer>()) r->sprite = GameManager::tesselL;
-        if (auto* image = im->GetComponent<engine::Image>()) image->sprite = GameManager::tesselL;
+        if (auto* r = im->GetComponent<engine::SpriteRenderer>()) r->sprite = RunState::tesselL;
+        if (auto* image = im->GetComponent<engine::Image>()) image->sprite = RunState::tesselL;
     }
-    StartRoutine("RiseRoutine", RiseRoutine());
-    StartRoutine("SpinRoutine", SpinRoutine());
+    StartRoutine(kRiseRoutine, RiseRoutine());
+    StartRoutine(kSpinRoutine, SpinRoutine());
 }
 
 float bgMoveImage::CameraY() const {

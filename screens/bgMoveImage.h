@@ -4,6 +4,8 @@
 // below the camera, rises past 8 units above it, and starts again below with new random values
 // until the run switches it off. Rise and spin follow the game clock.
 
+#include <string_view>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -27,6 +29,10 @@ class bgMoveImage : public engine::Component {
     /// At every activation (first, by the pool, and at each recycling): random place and
     /// values, the current mode's large shape, and the rise and spin routines.
     void OnEnable() override;
+
+    /// The names the rise and spin routines run under.
+    static constexpr std::string_view kRiseRoutine = "RiseRoutine";
+    static constexpr std::string_view kSpinRoutine = "SpinRoutine";
 
   private:
     float CameraY() const;

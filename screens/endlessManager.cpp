@@ -1,7 +1,7 @@
 #include "screens/endlessManager.h"
 
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void endlessManager::OnEnable() {
-    ModeLocks::Show(lock, GameManager::tfs, kOpensNext);
+    ModeLocks::Show(lock, RunState::tfs, kOpensNext);
 }

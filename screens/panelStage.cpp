@@ -1,6 +1,6 @@
 #include "screens/panelStage.h"
 
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void panelStage::OnEnable() {
     HideTops();
@@ -13,6 +13,6 @@ void panelStage::HideTops() {
 }
 
 void panelStage::ShowTop() {
-    shownMode = GameManager::gamemode;
+    shownMode = RunState::gamemode;
     if (shownMode >= 1 && shownMode <= 10 && top[shownMode]) top[shownMode]->SetActive(true);
 }

@@ -1,14 +1,14 @@
 #include "screens/particle.h"
 
 #include "platform/engine/GameObject.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void particle::Awake() {
     particleSys = GetComponent<engine::ParticleSystem>();
 }
 
 void particle::OnEnable() {
-    if (particleSys && gameObject().CompareTag("fx")) particleSys->sprite = GameManager::tesselL;
+    if (particleSys && gameObject().CompareTag("fx")) particleSys->sprite = RunState::tesselL;
 }
 
 void particle::Update() {

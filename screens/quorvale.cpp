@@ -3,11 +3,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "run/SaveKeys.h"
 
 void quorvale::Start() {
     step = 1;
     timer = 0;
-    warningSeen = engine::Prefs::GetInt("warning", 0);
+    warningSeen = engine::Prefs::GetInt(SaveKeys::kWarning, 0);
 }
 
 void quorvale::Update() {
@@ -30,7 +31,7 @@ void quorvale::Update() {
     // Touches may carry the step past 3 before the load takes effect: any of them leaves.
     if (step >= 3 && !m_leaving) {
         m_leaving = true;
-        engine::Prefs::SetInt("warning", 1);
+        engine::Prefs::SetInt(SaveKeys::kWarning, 1);
         engine::SceneManager::LoadScene("game");
     }
 }

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
-#include "run/GameManager.h"
+#include "run/Rewards.h"
+#include "run/RunState.h"
 #include "run/SEmanager.h"
 #include "screens/DailyBonus.h"
 
@@ -108,7 +109,7 @@ void score1::Update() {
 }
 
 bool score1::Compose(std::string& out) {
-    using GM = GameManager;
+    using GM = RunState;
     const bool ko = GM::ko == 1;
     const char* floorUnit = ko ? "층" : "F";
     switch (m_row) {
@@ -168,13 +169,13 @@ bool score1::Compose(std::string& out) {
             out = std::to_string(int(GM::bonus));
             return true;
         case kTextDiaAds:
-            out = std::to_string(GM::bonus * 2);
+            out = std::to_string(Rewards::EndlessAdvert(GM::bonus));
             return true;
         case kStClearTextBonusCount:
-            out = std::to_string(GM::stage + 10);
+            out = std::to_string(Rewards::StageClearBonus(GM::stage));
             return true;
         case kStClearTextDiaAds:
-            out = std::to_string(GM::stage * 2 + 20);
+            out = std::to_string(Rewards::StageClearAdvert(GM::stage));
             return true;
         case kTextItem02: {
             char buf[32];
@@ -192,7 +193,7 @@ bool score1::Compose(std::string& out) {
             out = "Reward :" + std::to_string(GM::rewardcount);
             return true;
         case kTextAds:
-            out = std::to_string(DailyBonus::daybonustext * 2);
+            out = std::to_string(Rewards::DailyAdvert(DailyBonus::daybonustext));
             return true;
         case kTextDdia:
             out = std::to_string(int(DailyBonus::daybonustext));

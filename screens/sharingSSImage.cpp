@@ -10,7 +10,7 @@
 #include "platform/services/ShareSheet.h"
 
 void sharingSSImage::ShareSSimage() {
-    StartRoutine("ShareRoutine", ShareRoutine());
+    StartRoutine(kShareRoutine, ShareRoutine());
 }
 
 std::filesystem::path sharingSSImage::PicturePath() {

@@ -16,6 +16,9 @@ class sharingSSImage : public engine::Component {
     static constexpr std::string_view kSubject = "Plinkrow";
     static constexpr std::string_view kText = "Top Record";
 
+    /// The name the share runs under.
+    static constexpr std::string_view kShareRoutine = "ShareRoutine";
+
     /// Bound to the share control: starts a new ShareRoutine and returns at once.
     void ShareSSimage();
 

@@ -2,10 +2,10 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void stagebutton::OnEnable() {
-    const bool locked = stnumber > GameManager::stage;
+    const bool locked = stnumber > RunState::stage;
     lockState = locked ? 1 : 2;
     engine::GameObject* look = gameObject().GetChild(2);
     if (auto* image = look ? look->GetComponent<engine::Image>() : nullptr)

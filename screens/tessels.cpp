@@ -3,11 +3,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void tessels::OnEnable() {
     const engine::Sprite shape =
-        gameObject().name() == "blackL" ? GameManager::tessel : GameManager::tesselL;
+        gameObject().name() == "blackL" ? RunState::tessel : RunState::tesselL;
     if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = shape;
     if (auto* image = GetComponent<engine::Image>()) image->sprite = shape;
 }

@@ -1,14 +1,14 @@
 #include "screens/textKo.h"
 
-#include "run/GameManager.h"
+#include "run/RunState.h"
 
 void textKo::Start() {
     text = GetComponent<engine::Text>();
 }
 
 void textKo::Update() {
-    if (!text || m_shownKo == GameManager::ko) return;
-    m_shownKo = GameManager::ko;
+    if (!text || m_shownKo == RunState::ko) return;
+    m_shownKo = RunState::ko;
     text->SetText(m_shownKo == 1 ? Join(textKor01, textKor02, textKor03)
                                  : Join(textEn01, textEn02, textEn03));
 }

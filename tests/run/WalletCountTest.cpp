@@ -6,6 +6,18 @@
 
 #include "RewardSceneFixture.h"
 
+// The count's own tests start counts directly, as only the wallet does in the game.
+struct WalletCountTestAccess {
+    static void StartOn(engine::Component& owner, int amount, int direction,
+                        engine::GameObject* spendMark = nullptr) {
+        WalletCount::StartOn(owner, amount, direction, spendMark);
+    }
+    static engine::Routine CountDiaRoutine(engine::Component& owner, int amount, int direction,
+                                           engine::GameObject* spendMark = nullptr) {
+        return WalletCount::CountDiaRoutine(owner, amount, direction, spendMark);
+    }
+};
+
 namespace {
 
 // A second wallet owner, as the game manager is.
@@ -64,7 +76,7 @@ TEST_F(WalletCountTest, SpendingAgainstTheTotalWhileACountRuns) {
     Step(10);
     ASSERT_GE(WalletCount::Total(), 100);
     engine::SecurePrefs::SetInt("dia", WalletCount::Total() - 100);
-    WalletCount::StartOn(*spender, 100, 2, mark);
+    WalletCountTestAccess::StartOn(*spender, 100, 2, mark);
     ExpectInvariant();
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(Stored(), 200);
@@ -89,7 +101,7 @@ TEST_F(WalletCountTest, StepsEachFrameOrAfterAGameClockWait) {
         SCOPED_TRACE(testing::Message() << c.amount << " at scale " << c.timeScale);
         SetWallet(0);
         engine::Time::timeScale = c.timeScale;
-        WalletCount::StartOn(*spender, c.amount, 1);
+        WalletCountTestAccess::StartOn(*spender, c.amount, 1);
         Step(10);
         EXPECT_EQ(RunState::dia, c.expectedAfterTenFrames);
         WalletCount::EndAll();
@@ -107,7 +119,7 @@ TEST_F(WalletCountTest, DirectionDecidesWhatEachStepDoes) {
         SCOPED_TRACE(c.direction);
         SetWallet(500);
         mark->SetActive(false);
-        WalletCount::StartOn(*spender, 5, c.direction, mark);
+        WalletCountTestAccess::StartOn(*spender, 5, c.direction, mark);
         EXPECT_EQ(RunState::dia, 500 + c.perStep);
         EXPECT_EQ(WalletCount::Pending(), 4 * c.perStep);
         EXPECT_EQ(mark->activeSelf(), c.direction == 2);
@@ -125,8 +137,8 @@ TEST_F(WalletCountTest, AnAmountOfZeroOrLessMakesNoStep) {
     for (int amount : {0, -3}) {
         SCOPED_TRACE(amount);
         SetWallet(70);
-        WalletCount::StartOn(*spender, amount, 1);
-        WalletCount::StartOn(*spender, amount, 2);
+        WalletCountTestAccess::StartOn(*spender, amount, 1);
+        WalletCountTestAccess::StartOn(*spender, amount, 2);
         EXPECT_EQ(WalletCount::Running(), 0);
         EXPECT_EQ(WalletCount::Pending(), 0);
         EXPECT_EQ(RunState::dia, 70);
@@ -136,7 +148,7 @@ TEST_F(WalletCountTest, AnAmountOfZeroOrLessMakesNoStep) {
 TEST_F(WalletCountTest, EndAllEndsEveryCountWhereItStands) {
     SetWallet(0);
     manager->AddDia(300);
-    WalletCount::StartOn(*spender, 40, 2, mark);
+    WalletCountTestAccess::StartOn(*spender, 40, 2, mark);
     Step(149);
     const int reached = RunState::dia;
     EXPECT_EQ(reached, 150 - 40);
@@ -160,7 +172,8 @@ TEST_F(WalletCountTest, EndAllFromInsideACountStopsItToo) {
         SetWallet(1000);
         manager->AddDia(300);
         // Its first step shows the trap, which ends every count from inside that step.
-        spender->StartRoutine(name, WalletCount::CountDiaRoutine(*spender, 300, 2, &trap));
+        spender->StartRoutine(name,
+                              WalletCountTestAccess::CountDiaRoutine(*spender, 300, 2, &trap));
         EXPECT_EQ(WalletCount::Pending(), 0);
         const int reached = RunState::dia;
         EXPECT_EQ(reached, 1000);

@@ -5,6 +5,7 @@
 
 #include "platform/services/FakeAdService.h"
 #include "platform/ui/Image.h"
+#include "run/SaveKeys.h"
 #include "tests/screens/panels/PanelFixture.h"
 
 using engine::Color;
@@ -18,10 +19,10 @@ class DailyBonusPanel : public PanelFixture {
     DailyBonus& bonus() { return On<DailyBonus>("bonusPanel"); }
     std::array<int, 7> Schedule() {
         std::array<int, 7> days{};
-        for (int k = 1; k <= 6; ++k) days[k] = Stored(DailyBonus::DayKey(k).c_str());
+        for (int k = 1; k <= 6; ++k) days[k] = Stored(SaveKeys::DayKey(k).c_str());
         return days;
     }
-    int Flag(int k) { return Stored(DailyBonus::DayButtonKey(k).c_str()); }
+    int Flag(int k) { return Stored(SaveKeys::DayButtonKey(k).c_str()); }
     // Claims today's day and waits for the diamonds to be banked.
     void Claim() {
         ASSERT_TRUE(Press("ButtonDayClaim"));

@@ -2,6 +2,7 @@
 
 #include "platform/prefs/Prefs.h"
 #include "run/InstanceManager.h"
+#include "run/SaveKeys.h"
 #include "run/WalletCount.h"
 #include "screens/DailyBonus.h"
 #include "screens/StageManager.h"
@@ -122,7 +123,7 @@ TEST_F(DevPanel, DailyBonusResetOffersDayOneAgainAtTheNextLaunchThatDay) {
     ASSERT_TRUE(Press("ButtonDev"));
     ASSERT_TRUE(Press("ButtonResetDayBonus"));
     EXPECT_EQ(Stored("daycheck"), Clock().Now().day);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Stored(DailyBonus::DayButtonKey(k).c_str()), 0);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Stored(SaveKeys::DayButtonKey(k).c_str()), 0);
     Relaunch();
     Launch();
     EXPECT_TRUE(IsActive("bonusPanel"));

@@ -6,6 +6,7 @@
 #include "config/ServiceIds.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/services/FakeAdService.h"
+#include "run/SaveKeys.h"
 #include "screens/DailyBonus.h"
 #include "tests/screens/services/ServicesFixture.h"
 
@@ -97,7 +98,7 @@ TEST_F(Adverts_, DailyRewardMarksTheDayClaimedBeforeTheAdvertShows) {
     DailyBonus::days = 4;
     gm().AdsRewerd(1);
     EXPECT_EQ(int(gm().rewardAmount), 400);
-    EXPECT_EQ(engine::SecurePrefs::GetInt(DailyBonus::DayButtonKey(4), 0), 1);
+    EXPECT_EQ(engine::SecurePrefs::GetInt(SaveKeys::DayButtonKey(4), 0), 1);
     EXPECT_EQ(Adverts().Count(Action::Show, Format::Rewarded), 0);
 }
 

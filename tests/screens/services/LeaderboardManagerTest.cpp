@@ -5,6 +5,7 @@
 #include "config/ServiceIds.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/FakeGameServices.h"
+#include "run/SaveKeys.h"
 #include "tests/screens/services/ServicesFixture.h"
 
 using Action = services::FakeGameServices::Action;
@@ -36,7 +37,7 @@ TEST_F(Leaderboards, ConfirmedAchievementStoresOnlyItsOwnFlag) {
     EXPECT_EQ(engine::Prefs::GetInt("ach03", 0), 0) << "stored only when the service answers";
     Frames(1);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(engine::Prefs::GetInt(LeaderboardManager::AchievementKey(n), 0), n == 3) << n;
+        EXPECT_EQ(engine::Prefs::GetInt(SaveKeys::AchievementKey(n), 0), n == 3) << n;
 }
 
 TEST_F(Leaderboards, RefusedAchievementStoresNothing) {
