@@ -5,8 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/prefs/SqliteError.h"
-
 namespace engine {
 
 namespace {
@@ -52,8 +50,7 @@ PlainStore::PlainStore(sqlite3* db)
             Reject(std::move(name));
         }
     }
-    if (rows.Failed())
-        throw SqliteError(SQLITE_ERROR, "cannot read the plain store: " + rows.Error());
+    if (rows.Failed()) rows.Throw("cannot read the plain store");
     FinishLoad();
 }
 

@@ -39,13 +39,54 @@ bool PrefStore::DeleteKey(std::string_view key) {
     const std::string rowKey = RowKey(key);
     if (const auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
     m_unreadable.erase(rowKey);
-    return EraseRow(rowKey);
+    return Write(rowKey, key, std::nullopt);
 }
 
 bool PrefStore::DeleteAll() {
     m_values.clear();
     m_unreadable.clear();
-    return EraseAllRows();
+    // Every kept write is undone by this delete anyway.
+    m_kept.clear();
+    m_keptEraseAll = !EraseAllRows();
+    return !m_keptEraseAll;
+}
+
+bool PrefStore::RetryKept() {
+    if (m_keptEraseAll) {
+        if (!EraseAllRows()) {
+            m_stillFailing = true;
+            return false;
+        }
+        m_keptEraseAll = false;
+    }
+    // A refused write is most often refused again: stop at the first, once said on stderr.
+    while (!m_kept.empty()) {
+        const auto it = m_kept.begin();
+        const bool done = it->second.value ? WriteRow(it->first, it->second.name, *it->second.value)
+                                           : EraseRow(it->first);
+        if (!done) {
+            m_stillFailing = true;
+            return false;
+        }
+        m_kept.erase(it);
+    }
+    return true;
+}
+
+std::vector<std::string> PrefStore::KeptNames() const {
+    std::vector<std::string> names;
+    if (m_keptEraseAll) names.emplace_back("*");
+    for (const auto& [rowKey, kept] : m_kept) names.push_back(kept.name);
+    return names;
+}
+
+bool PrefStore::Write(const std::string& rowKey, std::string_view name,
+                      std::optional<PrefValue> value) {
+    m_kept.erase(rowKey);  // this write replaces a kept one of the same key
+    const bool ahead = RetryKept() || !m_keptEraseAll;
+    const bool done = ahead && (value ? WriteRow(rowKey, name, *value) : EraseRow(rowKey));
+    if (!done) m_kept.insert_or_assign(rowKey, Kept{std::string(name), std::move(value)});
+    return done;
 }
 
 std::vector<PrefEntry> PrefStore::Entries() const {
@@ -91,10 +132,9 @@ void PrefStore::Log(std::string_view message) const {
 
 bool PrefStore::Set(std::string_view key, PrefValue value) {
     const std::string rowKey = RowKey(key);
-    const bool saved = WriteRow(rowKey, key, value);
     m_unreadable.erase(rowKey);
     Adopt(std::string(key), value);
-    return saved;
+    return Write(rowKey, key, std::move(value));
 }
 
 const PrefStore::Cached* PrefStore::Find(std::string_view key) const {

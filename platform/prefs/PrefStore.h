@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,11 @@ namespace engine {
 /// loads, so reads never touch the database; each write goes straight to the database as a
 /// transaction of its own. A key read as another type than it was written gives the default.
 /// Rows that do not read back are kept on disk, read as absent and are reported once.
+///
+/// A write the database refuses (a full disk, an I/O error) is not dropped: the new value stays
+/// in memory and the write is kept and tried again before the next write or delete of this
+/// store, and at RetryKept() (the database calls it when it closes). A newer write of the same
+/// key replaces the kept one; a kept delete of everything goes before any later write.
 /// PlainStore and SecureStore decide how a row is laid out. Main thread only.
 class PrefStore {
   public:
@@ -34,7 +40,7 @@ class PrefStore {
     std::string GetString(std::string_view key, std::string_view def = {}) const;
 
     // Setters save at once. They return false when the database refused the write (said on
-    // stderr); the value is still kept in memory for this session.
+    // stderr); the value is still kept in memory, and the write is kept to be tried again.
     /// Stores an int under `key`, replacing any value of any type.
     bool SetInt(std::string_view key, std::int32_t value) { return Set(key, value); }
     /// Stores a float under `key`, replacing any value of any type.
@@ -52,6 +58,14 @@ class PrefStore {
     bool DeleteAll();
     /// Every readable (name, value) pair, sorted by name; for the debug dump.
     std::vector<PrefEntry> Entries() const;
+
+    /// Tries the kept writes again, in order, up to the first that fails; true when none is
+    /// left.
+    bool RetryKept();
+    /// True once a kept write has failed again when it was tried again.
+    bool StillFailing() const { return m_stillFailing; }
+    /// The names of the values whose writes are kept ("*" for a delete of everything).
+    std::vector<std::string> KeptNames() const;
 
   protected:
     /// `label` names the store in log lines ("plain", "secure").
@@ -79,13 +93,25 @@ class PrefStore {
   private:
     using Cached = std::variant<ObscuredInt, ObscuredFloat, ObscuredString>;
 
+    // A write the database refused, by row key: the value to write, or none for a delete.
+    struct Kept {
+        std::string name;
+        std::optional<PrefValue> value;
+    };
+
     bool Set(std::string_view key, PrefValue value);
+    /// Writes or deletes one row now, or, when that fails or a delete of everything is still
+    /// kept ahead of it, keeps it. False when it was kept.
+    bool Write(const std::string& rowKey, std::string_view name, std::optional<PrefValue> value);
     const Cached* Find(std::string_view key) const;
 
     std::string m_label;
     std::map<std::string, Cached, std::less<>> m_values;
     // Row key of each row that did not read back -> already reported.
     mutable std::map<std::string, bool, std::less<>> m_unreadable;
+    std::map<std::string, Kept> m_kept;
+    bool m_keptEraseAll = false;
+    bool m_stillFailing = false;
 };
 
 }  // namespace engine

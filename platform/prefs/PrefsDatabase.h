@@ -15,9 +15,17 @@ namespace engine {
 /// synchronous=FULL, each write its own transaction: once a Set returns, a crash or kill -9
 /// does not lose it.
 ///
-/// Opening never deletes anything: a file that is not a database is moved aside to
-/// "prefs.db.corrupt-<time>"; if the key file is gone while sealed rows exist, those rows are
-/// moved to a table "secure_orphaned_<time>" and a new key is made. Both are said on stderr.
+/// Opening reads everything before it changes anything, and never deletes anything. A read that
+/// fails (the database or the key file cannot be opened or read, or the integrity check stumbles
+/// on an I/O error) is tried again a few times; if it keeps failing, the start ends with an
+/// error naming the file, and nothing was changed. Only damage is repaired: a database file
+/// that every try finds corrupt, though all of its bytes read back, is moved aside to
+/// "prefs.db.corrupt-<time>" and a new one started; a key file of the wrong size is moved aside;
+/// if the key is gone while sealed rows exist, those rows are moved to a table
+/// "secure_orphaned_<time>" and a new key is made. Each is said on stderr.
+///
+/// A write the database refuses is kept, in memory, and tried again before the next write of
+/// its store and when the database closes (see PrefStore).
 /// Main thread only; not copyable.
 class PrefsDatabase {
   public:
@@ -26,20 +34,30 @@ class PrefsDatabase {
     /// The key file's name inside the folder.
     static constexpr const char* kKeyFileName = "prefs.key";
 
+    /// How often a start tries to read the files before it gives up.
+    static constexpr int kReadAttempts = 4;
+
     /// Opens or creates the database in `folder` (created if missing) and loads both stores.
     /// Throws std::runtime_error when the folder, the database or the key file cannot be used.
     explicit PrefsDatabase(const std::filesystem::path& folder);
-    /// Closes the database; if it is the current one, there is no current one afterwards.
+    /// Tries the kept writes a last time, says on stderr what could not be saved, and closes
+    /// the database; if it is the current one, there is no current one afterwards.
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     /// The store for values that need no protection.
-    PlainStore& Plain() { return m_plain; }
+    PlainStore& Plain() { return *m_plain; }
     /// The enciphered store.
-    SecureStore& Secure() { return m_secure; }
+    SecureStore& Secure() { return *m_secure; }
     /// The folder holding the files.
     const std::filesystem::path& Folder() const { return m_folder; }
+
+    /// Tries every write the database refused again; true when none is left unsaved.
+    bool RetryKeptWrites();
+    /// True once: at the first call after a refused write failed again when it was tried
+    /// again. The game then tells the player that progress could not be saved.
+    bool TakeUnsavedNotice();
 
     /// Makes `database` (or none, with nullptr) the one Prefs and SecurePrefs use.
     static void SetCurrent(PrefsDatabase* database);
@@ -52,14 +70,18 @@ class PrefsDatabase {
     };
     using Handle = std::unique_ptr<sqlite3, Closer>;
 
-    static Handle Open(const std::filesystem::path& file);
-    static Handle OpenOnce(const std::filesystem::path& file);
-    static InstallKey LoadOrMakeKey(const std::filesystem::path& folder, sqlite3* db);
+    static Handle OpenChecked(const std::filesystem::path& file);
+    /// One try at a start: reads the database and the key, then repairs a missing or damaged
+    /// key. Throws SqliteError or std::system_error when a read fails.
+    void Start();
+    /// Drops what a failed try opened.
+    void Close();
 
     std::filesystem::path m_folder;
     Handle m_db;
-    PlainStore m_plain;
-    SecureStore m_secure;
+    std::unique_ptr<PlainStore> m_plain;
+    std::unique_ptr<SecureStore> m_secure;
+    bool m_noticeGiven = false;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/prefs/SqliteError.h"
 
 namespace engine {
 
@@ -86,9 +85,7 @@ SecureStore::SecureStore(sqlite3* db, const InstallKey& installKey)
             Reject(std::move(key));
         }
     }
-    if (rows.Failed()) {
-        throw SqliteError(SQLITE_ERROR, "cannot read the secure store: " + rows.Error());
-    }
+    if (rows.Failed()) rows.Throw("cannot read the secure store");
     FinishLoad();
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "platform/prefs/SqliteError.h"
 
 namespace engine {
@@ -62,7 +64,23 @@ void SqliteStatement::Reset() {
 }
 
 std::string SqliteStatement::Error() const {
-    return sqlite3_errmsg(sqlite3_db_handle(m_stmt));
+    return ErrorOf(sqlite3_db_handle(m_stmt));
+}
+
+void SqliteStatement::Throw(std::string_view context) const {
+    sqlite3* db = sqlite3_db_handle(m_stmt);
+    std::string message = context.empty() ? std::string() : std::string(context) + ": ";
+    throw SqliteError(sqlite3_extended_errcode(db), message + ErrorOf(db));
+}
+
+std::string SqliteStatement::ErrorOf(sqlite3* db) {
+    std::string message = sqlite3_errmsg(db);
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (const int error = sqlite3_system_errno(db);
+        error != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL)) {
+        message += std::string(" (") + std::strerror(error) + ")";
+    }
+    return message;
 }
 
 int SqliteStatement::ColumnType(int column) const {

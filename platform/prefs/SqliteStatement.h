@@ -48,6 +48,12 @@ class SqliteStatement {
     bool Failed() const { return m_failed; }
     /// SQLite's message for the connection's last error.
     std::string Error() const;
+    /// Throws SqliteError with the connection's last error code and message, after `context`
+    /// when one is given.
+    [[noreturn]] void Throw(std::string_view context = {}) const;
+    /// SQLite's message for `db`'s last error, with the system's own words when a system call
+    /// failed ("disk I/O error (Input/output error)").
+    static std::string ErrorOf(sqlite3* db);
 
     /// The storage class of a column of the current row (SQLITE_INTEGER, SQLITE_TEXT...).
     int ColumnType(int column) const;

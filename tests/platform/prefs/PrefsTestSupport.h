@@ -1,16 +1,20 @@
 #pragma once
 
+#include <errno.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/prefs/InstallKey.h"
 #include "platform/prefs/PrefsDatabase.h"
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
@@ -121,3 +125,46 @@ class RawDatabase {
 
     sqlite3* m_db = nullptr;
 };
+
+// While it lives, reads of the key file fail: the next `times` of them (negative: every one)
+// with `error`. The rest reach the real read.
+class KeyReadFaults {
+  public:
+    explicit KeyReadFaults(int times, int error = EIO) : m_saved(engine::InstallKey::Calls()) {
+        s_left = times;
+        s_error = error;
+        s_real = m_saved.read;
+        engine::InstallKey::Calls().read = &Read;
+    }
+    ~KeyReadFaults() { engine::InstallKey::Calls() = m_saved; }
+    KeyReadFaults(const KeyReadFaults&) = delete;
+    KeyReadFaults& operator=(const KeyReadFaults&) = delete;
+
+  private:
+    static ssize_t Read(int fd, void* data, std::size_t size) {
+        if (s_left == 0) return s_real(fd, data, size);
+        if (s_left > 0) --s_left;
+        errno = s_error;
+        return -1;
+    }
+
+    static inline int s_left = 0;
+    static inline int s_error = 0;
+    static inline ssize_t (*s_real)(int, void*, std::size_t) = nullptr;
+    engine::InstallKey::SystemCalls m_saved;
+};
+
+// Every file of a folder, by name, with its bytes.
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+// Copies every file of `from` into `to`.
+inline void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
