@@ -145,6 +145,10 @@ void GameHost::InstallFakes() {
     auto app = std::make_unique<services::FakeAppControl>();
     auto clock = std::make_unique<services::FixedClock>(m_options.date.value_or(kHeadlessDate));
     auto audio = std::make_unique<engine::RecordingAudioOutput>();
+    // PLINKROW_ADS fails the fakes' loads or shows as it does the house adverts'.
+    const services::HouseAdService::Settings failures = HouseAdSettings();
+    adverts->SetFailLoads(failures.failLoads);
+    adverts->SetFailShows(failures.failShows);
     m_fakeAdverts = adverts.get();
     m_fakeGames = games.get();
     m_fakeShare = share.get();
@@ -226,8 +230,15 @@ bool GameHost::LoadScene(std::string_view name) {
 
 void GameHost::Step(float unscaledDeltaSec) {
     if (m_audioRecorder) m_audioRecorder->SetFrame(static_cast<std::int64_t>(m_frame + 1));
+    m_sceneFrames = framesInScene();
+    m_sceneLoads = m_engine->sceneLoads();
     m_engine->Step(unscaledDeltaSec);
     ++m_frame;
+    ++m_sceneFrames;  // read as 0 when the frame ended in a scene load
+}
+
+std::uint64_t GameHost::framesInScene() const {
+    return m_engine->sceneLoads() == m_sceneLoads ? m_sceneFrames : 0;
 }
 
 void GameHost::StepFrames(int n) {

@@ -92,6 +92,8 @@ class GameHost {
     int StepSeconds(double seconds);
     /// Frames run since the host was built.
     std::uint64_t frame() const { return m_frame; }
+    /// Frames the active scene has run since it was loaded (0 before its first frame).
+    std::uint64_t framesInScene() const;
 
     /// The back key went down (Escape, the phone's back button): both the engine's key and the
     /// services' back key see it in the next frame.
@@ -129,6 +131,8 @@ class GameHost {
     std::filesystem::path m_dataDir;
     std::uint64_t m_seed = 1;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_sceneFrames = 0;
+    std::uint64_t m_sceneLoads = 0;  ///< the engine's scene loads m_sceneFrames counts after
     std::unique_ptr<engine::PrefsDatabase> m_prefs;
     std::unique_ptr<services::AdService> m_adverts;
     std::unique_ptr<services::GameServices> m_games;

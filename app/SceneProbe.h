@@ -4,9 +4,12 @@
 // JSON dump. The scenario runner and the test fixture both go through it, so a script and a test
 // that say the same thing do the same thing.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/GameReport.h"
 
 namespace engine {
 class GameObject;
@@ -41,11 +44,19 @@ class SceneProbe {
     /// nothing when no object has that name.
     std::optional<bool> IsActive(std::string_view name) const;
 
-    /// The state in one JSON object on one line: "scene", "frame", "fields" (every Watch field),
-    /// "active" (names of active objects in creation order), "texts" (object name -> text of
-    /// each active UI Text, the first per name), "prefs" {"plain", "secure"}. A field whose
-    /// reader gives no valid JSON is written as its text, with a warning on stderr.
-    std::string Dump() const;
+    /// The state in one JSON object on one line: "scene", "frame", "timeScale" (the game
+    /// clock's), "fields" (every Watch field), "wallet" (pending steps, total, rewards in
+    /// flight), "active" (names of active objects in creation order), "texts" (object name ->
+    /// text of each active UI Text, the first per name), "sounds" (played since the last dump of
+    /// this probe), "services" (calls made to the recording services since then, and the advert
+    /// showing now), "prefs" {"plain", "secure"}. A field whose reader gives no valid JSON is
+    /// written as its text, with a warning on stderr.
+    std::string Dump();
+    /// One JSON line describing every object whose tag is `query` or whose name matches it
+    /// (* any run of characters, ? one character): its unique path in the tree, own and
+    /// hierarchy active flags, world position, velocity when it has a body, and the fields of
+    /// its game components.
+    std::string DumpObjects(std::string_view query) const;
 
     /// What a dump path holds.
     struct Reading {
@@ -59,14 +70,32 @@ class SceneProbe {
         std::string why;
     };
     /// Reads one value as JSON text: "scene", "frame", a Watch field name, "text.NAME",
-    /// "active.NAME", "prefs.plain.KEY" or "prefs.secure.KEY" (an absent key reads as null).
+    /// "active.NAME", "prefs.plain.KEY" or "prefs.secure.KEY" (an absent key reads as null), or
+    /// a dotted path into the dump's other keys ("timeScale", "wallet.pending",
+    /// "wallet.flights.0.amount", "services.advertShowing"; array elements by number). An
+    /// unknown field or member name is a BadPath; an array index past the end is Absent.
     Reading Read(std::string_view path) const;
 
   private:
+    // How far the dumps have read each recording log (sequence numbers).
+    struct Seen {
+        std::uint64_t sounds = 0;
+        std::uint64_t adverts = 0;
+        std::uint64_t games = 0;
+        std::uint64_t store = 0;
+        std::uint64_t shares = 0;
+    };
+
     engine::Scene* ActiveScene() const;
     engine::GameObject* Lookup(std::string_view name) const;
+    Json Fields() const;
+    Json Sounds() const;
+    Json Services() const;
+    /// The dump key `name` other than the ones Read handles itself; nothing for an unknown key.
+    std::optional<Json> Section(std::string_view name) const;
 
     GameHost& m_host;
+    Seen m_seen;
 };
 
 }  // namespace app

@@ -22,11 +22,15 @@ int RunWindowless(const app::Options& options) {
         std::fprintf(stderr, "plinkrow: --scene: no scene named \"%s\"\n", options.scene.c_str());
         return 2;
     }
-    host.LoadScene(options.scene);
-    host.StepFrames(options.FramesBeforeScript());
+    const app::ScenarioRunner::Start start{options.scene, options.FramesBeforeScript()};
     if (options.script) {
-        const int code = app::ScenarioRunner(host, std::cout, std::cerr).RunFile(*options.script);
+        // The runner loads the scene itself, after the script's `set` lines changed the save.
+        const int code =
+            app::ScenarioRunner(host, std::cout, std::cerr).RunFile(*options.script, start);
         if (code != app::ScenarioRunner::kPassed) return code;
+    } else {
+        host.LoadScene(start.scene);
+        host.StepFrames(start.frames);
     }
     if (options.screenshot) {
         const std::string error = host.Screenshot(*options.screenshot);

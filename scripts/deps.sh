@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev libsodium-dev libfontconfig-dev
+  libbox2d-dev libsqlite3-dev libsodium-dev libfontconfig-dev nlohmann-json3-dev
   fonts-nanum fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then

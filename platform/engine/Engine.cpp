@@ -54,6 +54,7 @@ bool Engine::LoadScene(std::string_view name) {
 }
 
 void Engine::LoadNow(const std::string& name) {
+    ++m_sceneLoads;
     m_scene.reset();
     for (const auto& [sceneName, builder] : m_builders) {
         if (sceneName != name) continue;

@@ -46,6 +46,8 @@ class Engine {
     /// objects all end; class-level state is untouched. Returns false for an unknown name.
     bool LoadScene(std::string_view name);
     Scene* activeScene() const { return m_scene.get(); }
+    /// Scene loads carried out so far (a reload of the same scene counts too).
+    std::uint64_t sceneLoads() const { return m_sceneLoads; }
 
     /// Runs one frame of the given wall-clock length.
     void Step(float unscaledDeltaSec);
@@ -60,6 +62,7 @@ class Engine {
     std::unique_ptr<Scene> m_scene;
     std::string m_pendingLoad;
     bool m_inFrame = false;
+    std::uint64_t m_sceneLoads = 0;
     std::function<void()> m_frameStart;
     std::function<void(Scene&)> m_draw;
     Engine* m_previous = nullptr;

@@ -49,7 +49,8 @@ class FakeAdService::Ad {
     void Load(const AdRequest& request) {
         if (!m_service) return;
         m_service->Record(Action::Load, *this, request);
-        const bool ok = m_service->NextOutcome(m_service->LoadScript(m_format)) == Outcome::Succeed;
+        const bool ok = m_service->NextOutcome(m_service->LoadScript(m_format), m_service->m_failLoads) ==
+                        Outcome::Succeed;
         PostState([this, ok] { m_loaded = ok; });
         if (ok) {
             Post(m_handlers.loaded);
@@ -71,7 +72,8 @@ class FakeAdService::Ad {
         }
         // One showing per advert object, whether it opens or not.
         m_loaded = false;
-        if (m_service->NextOutcome(m_service->ShowScript(m_format)) == Outcome::Fail) {
+        if (m_service->NextOutcome(m_service->ShowScript(m_format), m_service->m_failShows) ==
+            Outcome::Fail) {
             PostError(m_handlers.failedToShow, "scripted show failure");
             return;
         }
@@ -254,17 +256,16 @@ bool FakeAdService::BannerVisible() const {
 }
 
 int FakeAdService::Count(Action action, Format format) const {
-    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [&](const Call& call) {
-        return call.action == action && call.format == format;
-    }));
+    return m_counts[static_cast<int>(action)][static_cast<int>(format)];
 }
 
 void FakeAdService::Record(Action action, const Ad& ad, const AdRequest& request) {
-    m_calls.push_back({action, ad.GetFormat(), ad.UnitId(), request});
+    ++m_counts[static_cast<int>(action)][static_cast<int>(ad.GetFormat())];
+    m_calls.Add({action, ad.GetFormat(), ad.UnitId(), request});
 }
 
-FakeAdService::Outcome FakeAdService::NextOutcome(std::deque<Outcome>& script) {
-    if (script.empty()) return Outcome::Succeed;
+FakeAdService::Outcome FakeAdService::NextOutcome(std::deque<Outcome>& script, bool failing) {
+    if (script.empty()) return failing ? Outcome::Fail : Outcome::Succeed;
     const Outcome next = script.front();
     script.pop_front();
     return next;

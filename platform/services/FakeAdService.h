@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BoundedLog.h"
 #include "platform/services/AdService.h"
 #include "platform/services/MainThreadQueue.h"
 
 namespace services {
 
-/// Scripted advert service for tests and headless runs. Records every call; loads and shows
-/// succeed unless scripted to fail; a shown full-screen advert stays up until the test says what
+/// Scripted advert service for tests and headless runs. Records every call (the newest
+/// engine::BoundedLog::kDefaultCapacity are kept; Count() counts them all); loads and shows
+/// succeed unless scripted or switched to fail; a shown full-screen advert stays up until the test says what
 /// the player did (UserWatchesToEnd, UserClosesEarly, UserLeavesApp). Events go through the
 /// queue, so nothing reaches the game before the next DrainEvents(). Main thread only.
 class FakeAdService final : public AdService {
@@ -51,6 +53,11 @@ class FakeAdService final : public AdService {
     /// Outcomes of the next shows of loaded `format` adverts, as ScriptLoads.
     void ScriptShows(Format format, std::vector<Outcome> outcomes);
 
+    /// From now on every load (every show of a loaded advert) of any format fails, until
+    /// switched back; scripted outcomes still come first.
+    void SetFailLoads(bool fail) { m_failLoads = fail; }
+    void SetFailShows(bool fail) { m_failShows = fail; }
+
     /// The player watches the showing advert to the end: a rewarded one earns its reward, then
     /// closes. False when no full-screen advert is showing.
     bool UserWatchesToEnd();
@@ -68,10 +75,12 @@ class FakeAdService final : public AdService {
     /// Whether the newest live banner is loaded and not hidden.
     bool BannerVisible() const;
 
-    /// Every advert call, in order.
-    const std::vector<Call>& Calls() const { return m_calls; }
+    /// The newest advert calls, in order.
+    const std::vector<Call>& Calls() const { return m_calls.Entries(); }
+    /// The same with their sequence numbers, to read what came since a given call.
+    const engine::BoundedLog<Call>& CallLog() const { return m_calls; }
 
-    /// How many recorded calls have this action and format.
+    /// How many calls with this action and format were made, forgotten ones included.
     int Count(Action action, Format format) const;
 
     /// How many times Initialize was called.
@@ -85,13 +94,16 @@ class FakeAdService final : public AdService {
 
   private:
     void Record(Action action, const Ad& ad, const AdRequest& request = {});
-    Outcome NextOutcome(std::deque<Outcome>& script);
+    Outcome NextOutcome(std::deque<Outcome>& script, bool failing);
     std::deque<Outcome>& LoadScript(Format format);
     std::deque<Outcome>& ShowScript(Format format);
     void Forget(Ad& ad);
 
     MainThreadQueue& m_queue;
-    std::vector<Call> m_calls;
+    engine::BoundedLog<Call> m_calls;
+    int m_counts[5][3] = {};  ///< calls by action and format
+    bool m_failLoads = false;
+    bool m_failShows = false;
     std::vector<Ad*> m_live;  ///< advert objects not yet destroyed, oldest first
     Ad* m_showing = nullptr;
     std::deque<Outcome> m_loadScripts[3];

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BoundedLog.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/MainThreadQueue.h"
 
 namespace services {
 
-/// Recording game services for tests. Every request succeeds unless told otherwise; results are
+/// Recording game services for tests (the newest engine::BoundedLog::kDefaultCapacity requests
+/// are kept; Count() counts them all). Every request succeeds unless told otherwise; results are
 /// posted to the queue, so they arrive at the next DrainEvents(). Main thread only.
 class FakeGameServices final : public GameServices {
   public:
@@ -39,15 +41,20 @@ class FakeGameServices final : public GameServices {
     /// Whether later achievement reports are confirmed (initially true).
     void SetAchievementReportsSucceed(bool succeed) { m_achievementsSucceed = succeed; }
 
-    /// Every request, in order.
-    const std::vector<Call>& Calls() const { return m_calls; }
+    /// The newest requests, in order.
+    const std::vector<Call>& Calls() const { return m_calls.Entries(); }
+    /// The same with their sequence numbers, to read what came since a given request.
+    const engine::BoundedLog<Call>& CallLog() const { return m_calls; }
 
-    /// How many requests of `action` were made.
-    int Count(Action action) const;
+    /// How many requests of `action` were made, forgotten ones included.
+    int Count(Action action) const { return m_counts[static_cast<int>(action)]; }
 
   private:
+    void Record(Call call);
+
     MainThreadQueue& m_queue;
-    std::vector<Call> m_calls;
+    engine::BoundedLog<Call> m_calls;
+    int m_counts[5] = {};
     bool m_signInSucceeds = true;
     bool m_achievementsSucceed = true;
 };

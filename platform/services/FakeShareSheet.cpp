@@ -4,7 +4,7 @@ namespace services {
 
 void FakeShareSheet::ShareImage(const std::string& filePath, const std::string& subject,
                                 const std::string& text) {
-    m_shares.push_back({filePath, subject, text});
+    m_shares.Add(Share{filePath, subject, text});
 }
 
 }  // namespace services

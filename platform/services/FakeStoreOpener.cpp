@@ -3,7 +3,7 @@
 namespace services {
 
 bool FakeStoreOpener::OpenStorePage(const std::string& packageId) {
-    m_opened.push_back(packageId);
+    m_opened.Add(packageId);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/Json.h"
+#include <nlohmann/json.hpp>
+
+#include "app/SceneProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "tests/app/ProbeScene.h"
@@ -61,9 +63,9 @@ TEST_F(ScenarioRunnerTest, RunsAPassingScript) {
     const std::string dump = out.str();
     ASSERT_FALSE(dump.empty());
     EXPECT_EQ(dump.find('\n'), dump.size() - 1);  // one line
-    const auto doc = app::Json::Parse(dump);
-    ASSERT_TRUE(doc) << dump;
-    EXPECT_EQ(doc->Find("frame")->number(), 33);
+    const app::Json doc = app::Json::parse(dump, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << dump;
+    EXPECT_EQ(doc["frame"], 33);
 }
 
 TEST_F(ScenarioRunnerTest, ExpectComparesPrefsAsStored) {
@@ -78,8 +80,8 @@ TEST_F(ScenarioRunnerTest, AFailedExpectExitsOneSayingWhatDiffered) {
         const char* message;
     };
     const Case cases[] = {
-        {"press ButtonA\n\nexpect presses 2\nframes 1\n",
-         "line 3: expect presses: wanted 2, got 1\n"},
+        {"frames 1\npress ButtonA\n\nexpect presses 2\nframes 1\n",
+         "line 4: expect presses: wanted 2, got 1\n"},
         {"expect presses x\n", "line 1: expect presses: wanted x, got 0\n"},
         {"expect scene start\n", "line 1: expect scene: wanted start, got \"probe\"\n"},
         {"expect active.ButtonHidden true\n",
@@ -98,12 +100,12 @@ TEST_F(ScenarioRunnerTest, AFailedExpectExitsOneSayingWhatDiffered) {
         EXPECT_EQ(Run(c.script), app::ScenarioRunner::kExpectFailed) << c.script;
         EXPECT_EQ(err.str(), c.message);
     }
-    EXPECT_EQ(Host().frame(), 0u);  // the run stopped at the failure
+    EXPECT_EQ(Host().frame(), 1u);  // the runs stopped at their failures
 }
 
 TEST_F(ScenarioRunnerTest, ALineItCannotCarryOutExitsTwoWithItsNumber) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
@@ -116,11 +118,38 @@ TEST_F(ScenarioRunnerTest, ALineItCannotCarryOutExitsTwoWithItsNumber) {
         {"seconds abc\n", "line 1: seconds: \"abc\" is not a number of seconds"},
         {"seconds 1e9\n", "line 1: seconds: \"1e9\" is not"},
         {"press\n", "line 1: press needs an object name"},
-        {"press Nobody\n", "line 1: press Nobody: no object named \"Nobody\" in scene \"probe\""},
-        {"press ButtonHidden\n", "line 1: press ButtonHidden: \"ButtonHidden\" is inactive"},
-        {"press ButtonGrey\n", "line 1: press ButtonGrey: the Button of \"ButtonGrey\" is not"},
-        {"dump now\n", "line 1: dump takes no argument"},
+        {"frames 1\npress Nobody\n",
+         "line 2: press Nobody: no object named \"Nobody\" in scene \"probe\""},
+        {"frames 1\npress ButtonHidden\n",
+         "line 2: press ButtonHidden: \"ButtonHidden\" is inactive"},
+        {"frames 1\npress ButtonGrey\n",
+         "line 2: press ButtonGrey: the Button of \"ButtonGrey\" is not"},
+        {"dump now\n", "line 1: dump takes no argument, or objects TAG"},
+        {"dump objects\n", "line 1: dump takes no argument, or objects TAG"},
+        {"dump objects a b\n", "line 1: dump takes no argument, or objects TAG"},
         {"touch twice\n", "line 1: touch takes no argument"},
+        // Input before the scene's first frame would reach objects not yet started.
+        {"press ButtonA\n", "line 1: press before the scene has run its first frame"},
+        {"touch\n", "line 1: touch before the scene has run its first frame"},
+        {"# nothing yet\nback\n", "line 2: back before the scene has run its first frame"},
+        // An unknown field can never be read: a typo, not a failed expectation.
+        {"expect nosuch 1\n", "line 1: expect nosuch: no field named \"nosuch\""},
+        {"expect wallet.nosuch 1\n", "line 1: expect wallet.nosuch: wallet has no member"},
+        {"until\n", "line 1: until needs a field, a comparison and a value"},
+        {"until presses 1\n", "line 1: until needs a field, a comparison and a value"},
+        {"until presses ~ 1\n", "line 1: until presses: \"~\" is not one of == != < <= > >="},
+        {"until presses >= x\n", "line 1: until presses: >= compares numbers, and x is not"},
+        {"until presses == 1 soon\n", "line 1: until presses: \"soon\" is not a number of"},
+        {"until presses == \"open\n", "line 1: until presses: \"open is not a well-formed"},
+        {"until nosuch == 1\n", "line 1: until nosuch: no field named \"nosuch\""},
+        {"ad\n", "line 1: ad takes finish, close, fail-load, fail-show or ok"},
+        {"ad watch\n", "line 1: ad takes finish, close, fail-load, fail-show or ok"},
+        {"ad finish\n", "line 1: ad finish: no advert is showing"},
+        {"ad close\n", "line 1: ad close: no advert is showing"},
+        {"set prefs.plain.warning 1\n", "line 1: set: the scene is already loaded"},
+        {std::string(5000, 'x') + "\n", "line 1: the line is longer than 4096 bytes"},
+        {"frames 1\n" + std::string(4097, ' ') + "frames 1\n",
+         "line 2: the line is longer than 4096 bytes"},
         {"expect presses\n", "line 1: expect needs a field and a value"},
         {"expect text. x\n", "line 1: expect text.: text. needs an object name"},
         {"expect prefs.cloud.x 1\n", "line 1: expect prefs.cloud.x: prefs. is followed by"},
@@ -128,6 +157,7 @@ TEST_F(ScenarioRunnerTest, ALineItCannotCarryOutExitsTwoWithItsNumber) {
         {"screenshot\n", "line 1: screenshot needs a file name"},
     };
     for (const Case& c : cases) {
+        ASSERT_TRUE(LoadScene(probe::kScene));  // each case starts before the first frame
         EXPECT_EQ(Run(c.script), app::ScenarioRunner::kScriptError) << c.script;
         EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << "got: " << err.str();
         EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
@@ -137,8 +167,8 @@ TEST_F(ScenarioRunnerTest, ALineItCannotCarryOutExitsTwoWithItsNumber) {
 TEST_F(ScenarioRunnerTest, TouchWithoutTheJumpControlIsAnError) {
     Host().engine().RegisterScene("empty", [](engine::Scene&) {});
     ASSERT_TRUE(LoadScene("empty"));
-    EXPECT_EQ(Run("touch\n"), app::ScenarioRunner::kScriptError);
-    EXPECT_EQ(err.str(), "line 1: touch: no object named \"touchButton\" in scene \"empty\"\n");
+    EXPECT_EQ(Run("frames 1\ntouch\n"), app::ScenarioRunner::kScriptError);
+    EXPECT_EQ(err.str(), "line 2: touch: no object named \"touchButton\" in scene \"empty\"\n");
 }
 
 TEST_F(ScenarioRunnerTest, AnUnreadableScriptFileExitsTwo) {
@@ -151,7 +181,7 @@ TEST_F(ScenarioRunnerTest, AnUnreadableScriptFileExitsTwo) {
 
 TEST_F(ScenarioRunnerTest, RunsAScriptFile) {
     const auto file = DataDir() / "ok.plk";
-    std::ofstream(file) << "press ButtonA\nexpect presses 1\n";
+    std::ofstream(file) << "frames 1\npress ButtonA\nexpect presses 1\n";
     EXPECT_EQ(app::ScenarioRunner(Host(), out, err).RunFile(file), app::ScenarioRunner::kPassed)
         << err.str();
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "tests/app/ProbeScene.h"
@@ -55,7 +54,7 @@ TEST_F(SceneProbeTest, FixturePressFailsTheTestWithTheReason) {
     EXPECT_NONFATAL_FAILURE(Press("ButtonGrey"), "is not interactable");
     EXPECT_NONFATAL_FAILURE(IsActive("Nobody"), "no object named \"Nobody\"");
     EXPECT_NONFATAL_FAILURE(TextOf("Muted"), "no active text");
-    EXPECT_NONFATAL_FAILURE(Field("nosuch"), "no run-state field named \"nosuch\"");
+    EXPECT_NONFATAL_FAILURE(Field("nosuch"), "no field named \"nosuch\"");
 }
 
 TEST_F(SceneProbeTest, TouchPressesTheJumpControlAndTheSpaceBar) {
@@ -79,33 +78,33 @@ TEST_F(SceneProbeTest, DumpIsOneLineOfJsonWithTheState) {
     const std::string dump = Dump();
     EXPECT_EQ(dump.find('\n'), std::string::npos);
 
-    std::string error;
-    const auto doc = app::Json::Parse(dump, &error);
-    ASSERT_TRUE(doc) << error << "\n" << dump;
-    EXPECT_EQ(doc->Find("scene")->string(), "probe");
-    EXPECT_EQ(doc->Find("frame")->number(), 1);
-    const app::Json& fields = *doc->Find("fields");
-    EXPECT_EQ(fields.Find("presses")->number(), 1);
-    EXPECT_EQ(fields.Find("label")->string(), "a \"b\"");
-    EXPECT_EQ(fields.Find("broken")->string(), "not json");  // written as text, dump still valid
+    const app::Json doc = app::Json::parse(dump, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << dump;
+    EXPECT_EQ(doc["scene"], "probe");
+    EXPECT_EQ(doc["frame"], 1);
+    EXPECT_EQ(doc["timeScale"], 1);
+    const app::Json& fields = doc["fields"];
+    EXPECT_EQ(fields["presses"], 1);
+    EXPECT_EQ(fields["label"], "a \"b\"");
+    EXPECT_EQ(fields["broken"], "not json");  // written as text, dump still valid
 
     std::vector<std::string> active;
-    for (const app::Json& name : doc->Find("active")->items()) active.push_back(name.string());
+    for (const app::Json& name : doc["active"]) active.push_back(name.get<std::string>());
     EXPECT_EQ(std::count(active.begin(), active.end(), "ButtonA"), 1);
     EXPECT_EQ(std::count(active.begin(), active.end(), "Twin"), 1);
     EXPECT_EQ(std::count(active.begin(), active.end(), "ButtonHidden"), 0);
     EXPECT_LT(std::find(active.begin(), active.end(), "Canvas"),
               std::find(active.begin(), active.end(), "ButtonA"));  // creation order
 
-    const app::Json& texts = *doc->Find("texts");
-    EXPECT_EQ(texts.Find("Quote")->string(), "say \"hi\"\n\tnext");
-    EXPECT_EQ(texts.Find("Title")->string(), "무한 모드");
-    EXPECT_EQ(texts.Find("Muted"), nullptr);
-    EXPECT_EQ(texts.Find("ButtonHiddenLabel"), nullptr);
+    const app::Json& texts = doc["texts"];
+    EXPECT_EQ(texts["Quote"], "say \"hi\"\n\tnext");
+    EXPECT_EQ(texts["Title"], "무한 모드");
+    EXPECT_FALSE(texts.contains("Muted"));
+    EXPECT_FALSE(texts.contains("ButtonHiddenLabel"));
 
-    const app::Json& prefs = *doc->Find("prefs");
-    EXPECT_EQ(prefs.Find("plain")->Find("warning")->number(), 1);
-    EXPECT_EQ(prefs.Find("secure")->Find("name")->string(), "line\nbreak");
+    const app::Json& prefs = doc["prefs"];
+    EXPECT_EQ(prefs["plain"]["warning"], 1);
+    EXPECT_EQ(prefs["secure"]["name"], "line\nbreak");
 }
 
 TEST_F(SceneProbeTest, ReadsEveryKindOfDumpPath) {
@@ -126,7 +125,15 @@ TEST_F(SceneProbeTest, ReadsEveryKindOfDumpPath) {
         {"prefs.plain.speed", Status::Found, "null"},
         {"text.Muted", Status::Absent, ""},
         {"active.Nobody", Status::Absent, ""},
-        {"nosuch", Status::Absent, ""},
+        {"timeScale", Status::Found, "1"},
+        {"wallet.pending", Status::Found, "0"},
+        {"wallet.flights", Status::Found, "[]"},
+        {"wallet.flights.0", Status::Absent, ""},
+        {"services.advertShowing", Status::Found, "null"},
+        {"nosuch", Status::BadPath, ""},
+        {"wallet.nosuch", Status::BadPath, ""},
+        {"wallet.flights.x", Status::BadPath, ""},
+        {"timeScale.x", Status::BadPath, ""},
         {"text.", Status::BadPath, ""},
         {"prefs.other.x", Status::BadPath, ""},
         {"prefs.plain.", Status::BadPath, ""},

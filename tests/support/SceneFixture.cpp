@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/Json.h"
 #include "app/SceneProbe.h"
 #include "platform/engine/Scene.h"
 
@@ -98,8 +97,8 @@ std::string SceneFixture::Field(std::string_view name, Where where) {
 
 double SceneFixture::FieldNumber(std::string_view name, Where where) {
     const std::string json = Field(name, where);
-    const auto value = app::Json::Parse(json);
-    if (value && value->IsNumber()) return value->number();
+    const app::Json value = app::Json::parse(json, nullptr, false);
+    if (value.is_number()) return value.get<double>();
     if (!json.empty())
         ADD_FAILURE_AT(where.file_name(), where.line())
             << "field " << name << " is " << json << ", not a number";

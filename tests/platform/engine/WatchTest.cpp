@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,13 @@ TEST(WatchQuote, EscapesWhatJsonForbidsAndKeepsUtf8) {
         {"무한 모드", "\"무한 모드\""},
     };
     for (const Case& c : cases) EXPECT_EQ(Watch::Quote(c.text), c.quoted) << c.quoted;
+}
+
+TEST(WatchQuote, AJsonReaderGetsBackEveryCharacter) {
+    std::string every;
+    for (int c = 1; c < 128; ++c) every.push_back(static_cast<char>(c));
+    every += "무한 모드";
+    EXPECT_EQ(nlohmann::json::parse(Watch::Quote(every)).get<std::string>(), every);
 }
 
 }  // namespace
