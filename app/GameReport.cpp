@@ -7,12 +7,12 @@
 #include "pieces/CarriedPiece.h"
 #include "pieces/baseline.h"
 #include "pieces/box16.h"
-#include "pieces/box2.h"
-#include "pieces/box4.h"
-#include "pieces/box9.h"
 #include "pieces/box16Move.h"
+#include "pieces/box2.h"
 #include "pieces/box2Move.h"
+#include "pieces/box4.h"
 #include "pieces/box4Move.h"
+#include "pieces/box9.h"
 #include "pieces/box9Move.h"
 #include "pieces/lineMove.h"
 #include "pieces/onLine.h"
@@ -42,9 +42,18 @@ Json FilledSlots(const Counts& counts, int slots) {
     return filled;
 }
 
+Json PieceFields(const CarriedPiece& piece);
+
 Json LineFields(const lineMove& line) {
     Json order = Json::array();
-    for (int k = 1; k <= 4; ++k) order.push_back(line.boxOrder[k]);
+    Json pieces = Json::array();
+    for (int k = 1; k <= 4; ++k) {
+        order.push_back(line.boxOrder[k]);
+        // The pieces box01 .. box04, so one line's entry shows what it carries.
+        const engine::GameObject* object = line.Piece(k);
+        const CarriedPiece* piece = object ? object->GetComponent<CarriedPiece>() : nullptr;
+        pieces.push_back(piece ? PieceFields(*piece) : Json(nullptr));
+    }
     return {{"lineSpeed", Number(float(line.lineSpeed))},
             {"lineScaleSpeed", Number(float(line.lineScaleSpeed))},
             {"bcount", line.bcount},
@@ -52,11 +61,13 @@ Json LineFields(const lineMove& line) {
             {"passline", int(line.passline)},
             {"lineScaleOn", line.lineScaleOn},
             {"lineScaleX", Number(line.lineScaleX)},
-            {"boxOrder", order}};
+            {"boxOrder", order},
+            {"pieces", pieces}};
 }
 
 Json PieceFields(const CarriedPiece& piece) {
-    return {{"slots", FilledSlots(piece.black, piece.kind().slots)},
+    return {{"activeSelf", piece.gameObject().activeSelf()},
+            {"slots", FilledSlots(piece.black, piece.kind().slots)},
             {"bcolor", Colour(piece.bcolor)},
             {"item01", int(piece.item01)}};
 }
@@ -132,9 +143,8 @@ Json Wallet(const engine::Scene* scene) {
                                    {"target", Vector(dia->target)}});
         });
     }
-    return {{"pending", WalletCount::Pending()},
-            {"total", WalletCount::Total()},
-            {"flights", flights}};
+    return {
+        {"pending", WalletCount::Pending()}, {"total", WalletCount::Total()}, {"flights", flights}};
 }
 
 }  // namespace app::report

@@ -370,9 +370,9 @@ int ScenarioRunner::Until(std::string_view argument, std::string& error) {
         if (frames >= maxFrames) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", limit);
-            error = what + " " + std::string(opText) + " " + std::string(wantedText) +
-                    ": still " + (found ? reading.json : "nothing (" + reading.why + ")") +
-                    " after " + seconds + " s";
+            error = what + " " + std::string(opText) + " " + std::string(wantedText) + ": still " +
+                    (found ? reading.json : "nothing (" + reading.why + ")") + " after " + seconds +
+                    " s";
             return kExpectFailed;
         }
         m_host.StepFrames(1);
@@ -382,11 +382,13 @@ int ScenarioRunner::Until(std::string_view argument, std::string& error) {
 int ScenarioRunner::Set(std::string_view argument, std::string& error) {
     const auto [path, valueText] = SplitWord(argument);
     if (!m_start) {
-        error = m_sceneGiven ? std::string("set: the scene is already loaded (set changes the "
-                                           "save before it loads)")
-                             : std::string("set comes only at the top of a script, before "
-                                           "every other command (it changes the save before "
-                                           "the scene loads)");
+        error = m_sceneGiven ? std::string(
+                                   "set: the scene is already loaded (set changes the "
+                                   "save before it loads)")
+                             : std::string(
+                                   "set comes only at the top of a script, before "
+                                   "every other command (it changes the save before "
+                                   "the scene loads)");
         return kScriptError;
     }
     engine::PrefStore* store = nullptr;

@@ -173,12 +173,12 @@ std::string TreePath(const engine::GameObject& object) {
 
 Json ObjectJson(const engine::GameObject& object) {
     const engine::Vector3 p = object.transform().position();
-    Json out = {{"path", TreePath(object)},
-                {"tag", object.tag()},
-                {"activeSelf", object.activeSelf()},
-                {"activeInHierarchy", object.activeInHierarchy()},
-                {"position",
-                 Json::array({report::Number(p.x), report::Number(p.y), report::Number(p.z)})}};
+    Json out = {
+        {"path", TreePath(object)},
+        {"tag", object.tag()},
+        {"activeSelf", object.activeSelf()},
+        {"activeInHierarchy", object.activeInHierarchy()},
+        {"position", Json::array({report::Number(p.x), report::Number(p.y), report::Number(p.z)})}};
     if (const auto* body = object.GetComponent<engine::Rigidbody2D>()) {
         const engine::Vector2 v = body->velocity();
         out["velocity"] = Json::array({report::Number(v.x), report::Number(v.y)});
@@ -226,7 +226,9 @@ std::string SceneProbe::Press(std::string_view name) {
     return {};
 }
 
-std::string SceneProbe::Touch() { return Press(kTouchObject); }
+std::string SceneProbe::Touch() {
+    return Press(kTouchObject);
+}
 
 std::optional<std::string> SceneProbe::TextOf(std::string_view name) const {
     engine::Scene* scene = ActiveScene();
@@ -289,11 +291,11 @@ Json SceneProbe::Services() const {
         out["store"] = Since(store->OpenedLog(), m_seen.store, "store", forgotten,
                              [](const std::string& id) { return Json(id); });
     if (const services::FakeShareSheet* share = m_host.fakeShare())
-        out["shares"] = Since(share->ShareLog(), m_seen.shares, "shares", forgotten,
-                              [](const services::FakeShareSheet::Share& s) {
-                                  return Json{
-                                      {"file", s.filePath}, {"subject", s.subject}, {"text", s.text}};
-                              });
+        out["shares"] =
+            Since(share->ShareLog(), m_seen.shares, "shares", forgotten,
+                  [](const services::FakeShareSheet::Share& s) {
+                      return Json{{"file", s.filePath}, {"subject", s.subject}, {"text", s.text}};
+                  });
     if (!forgotten.empty()) out["forgotten"] = forgotten;
     return out;
 }
@@ -416,7 +418,8 @@ SceneProbe::Reading SceneProbe::Read(std::string_view path) const {
     }
     const Json* at = &*section;
     std::string walked(head);
-    std::string_view rest = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    std::string_view rest =
+        dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
     while (dot != std::string_view::npos) {
         const std::size_t next = rest.find('.');
         const std::string step(rest.substr(0, next));
@@ -432,8 +435,9 @@ SceneProbe::Reading SceneProbe::Read(std::string_view path) const {
             at = &*member;
         } else if (at->is_array()) {
             std::size_t index = 0;
-            const bool number = !step.empty() && step.find_first_not_of("0123456789") ==
-                                                     std::string::npos && step.size() < 10;
+            const bool number = !step.empty() &&
+                                step.find_first_not_of("0123456789") == std::string::npos &&
+                                step.size() < 10;
             if (!number) return bad(walked + " is a list: follow it with an element number");
             index = std::stoul(step);
             if (index >= at->size())

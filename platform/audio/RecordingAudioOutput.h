@@ -10,7 +10,8 @@
 namespace engine {
 
 /// A fake output for tests: remembers the one-shots that would sound (the newest
-/// BoundedLog::kDefaultCapacity), in call order, and plays nothing. Empty clips are not recorded (they sound nothing on the real output either).
+/// BoundedLog::kDefaultCapacity), in call order, and plays nothing. Empty clips are not
+/// recorded (they sound nothing on the real output either).
 class RecordingAudioOutput : public AudioOutput {
   public:
     struct Play {

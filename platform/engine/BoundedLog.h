@@ -26,7 +26,8 @@ class BoundedLog {
     void Add(T entry) {
         if (m_entries.size() >= m_capacity) {
             const std::size_t drop = m_capacity / 2;
-            m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(drop));
+            m_entries.erase(m_entries.begin(),
+                            m_entries.begin() + static_cast<std::ptrdiff_t>(drop));
             m_first += drop;
         }
         m_entries.push_back(std::move(entry));

@@ -49,8 +49,8 @@ class FakeAdService::Ad {
     void Load(const AdRequest& request) {
         if (!m_service) return;
         m_service->Record(Action::Load, *this, request);
-        const bool ok = m_service->NextOutcome(m_service->LoadScript(m_format), m_service->m_failLoads) ==
-                        Outcome::Succeed;
+        const bool ok = m_service->NextOutcome(m_service->LoadScript(m_format),
+                                               m_service->m_failLoads) == Outcome::Succeed;
         PostState([this, ok] { m_loaded = ok; });
         if (ok) {
             Post(m_handlers.loaded);

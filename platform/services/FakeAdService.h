@@ -15,9 +15,10 @@ namespace services {
 
 /// Scripted advert service for tests and headless runs. Records every call (the newest
 /// engine::BoundedLog::kDefaultCapacity are kept; Count() counts them all); loads and shows
-/// succeed unless scripted or switched to fail; a shown full-screen advert stays up until the test says what
-/// the player did (UserWatchesToEnd, UserClosesEarly, UserLeavesApp). Events go through the
-/// queue, so nothing reaches the game before the next DrainEvents(). Main thread only.
+/// succeed unless scripted or switched to fail; a shown full-screen advert stays up until the
+/// test says what the player did (UserWatchesToEnd, UserClosesEarly, UserLeavesApp). Events go
+/// through the queue, so nothing reaches the game before the next DrainEvents(). Main thread
+/// only.
 class FakeAdService final : public AdService {
   public:
     enum class Format { Rewarded, Interstitial, Banner };

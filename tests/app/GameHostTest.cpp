@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/DesktopShareSheet.h"
 #include "platform/services/DeviceLanguage.h"
+#include "platform/services/FakeAdService.h"
 #include "platform/services/FakeAppControl.h"
 #include "platform/services/FakeStoreOpener.h"
 #include "platform/services/FixedClock.h"
@@ -94,6 +96,31 @@ TEST_F(GameHostTest, ServiceEventsAndTheBackKeyArriveAtTheNextFrameStart) {
     EXPECT_TRUE(Services::Back().WasPressedThisFrame());
     Frames(1);
     EXPECT_FALSE(Services::Back().WasPressedThisFrame());  // one press, one frame
+}
+
+TEST_F(GameHostTest, PlinkrowAdsFailsTheHeadlessAdvertsToo) {
+    setenv("PLINKROW_ADS", "fail-load", 1);
+    Host();
+    unsetenv("PLINKROW_ADS");
+    std::string failure;
+    auto ad = Host().fakeAdverts()->CreateRewardedAd(
+        "unit", {.failedToLoad = [&failure](const std::string& why) { failure = why; }});
+    ad->Load({});
+    Services::Events().DrainEvents();
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_EQ(failure, "scripted load failure");
+}
+
+TEST_F(GameHostTest, FramesInSceneStartAgainAtEveryLoad) {
+    EXPECT_EQ(Host().framesInScene(), 0u);
+    ASSERT_TRUE(LoadScene("game"));
+    EXPECT_EQ(Host().framesInScene(), 0u);
+    Frames(2);
+    EXPECT_EQ(Host().framesInScene(), 2u);
+    ASSERT_TRUE(LoadScene("game"));  // a reload of the same scene too
+    EXPECT_EQ(Host().framesInScene(), 0u);
+    Frames(1);
+    EXPECT_EQ(Host().framesInScene(), 1u);
 }
 
 TEST_F(GameHostTest, SecondsRunWholeFramesOfASixtieth) {

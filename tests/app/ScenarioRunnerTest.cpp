@@ -186,4 +186,114 @@ TEST_F(ScenarioRunnerTest, RunsAScriptFile) {
         << err.str();
 }
 
+TEST_F(ScenarioRunnerTest, UntilRunsFramesUntilTheValueComparesTrue) {
+    EXPECT_EQ(Run("frames 1\nuntil frame >= 10\nexpect frame 10\nuntil frame != 10\n"
+                  "expect frame 11\nuntil scene == \"probe\"\nexpect frame 11\n"),
+              app::ScenarioRunner::kPassed)
+        << err.str();
+}
+
+TEST_F(ScenarioRunnerTest, UntilThatTimesOutExitsOneWithTheValueSeen) {
+    EXPECT_EQ(Run("until presses == 1 0.5\n"), app::ScenarioRunner::kExpectFailed);
+    EXPECT_EQ(err.str(), "line 1: until presses == 1: still 0 after 0.5 s\n");
+    EXPECT_EQ(Host().frame(), 30u);
+    EXPECT_EQ(Run("until text.Nobody == x 0\n"), app::ScenarioRunner::kExpectFailed);
+    EXPECT_EQ(err.str(),
+              "line 1: until text.Nobody == x: still nothing (no active text on an "
+              "object named \"Nobody\") after 0 s\n");
+}
+
+TEST_F(ScenarioRunnerTest, DumpObjectsGivesEachMatchAPathOfItsOwn) {
+    ASSERT_EQ(Run("dump objects Twin\ndump objects Button?\n"), app::ScenarioRunner::kPassed)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    const app::Json twins = app::Json::parse(line);
+    EXPECT_EQ(twins["query"], "Twin");
+    ASSERT_EQ(twins["objects"].size(), 2u);
+    EXPECT_EQ(twins["objects"][0]["path"], "Canvas/Twin[0]");
+    EXPECT_EQ(twins["objects"][0]["activeSelf"], false);
+    EXPECT_EQ(twins["objects"][1]["path"], "Canvas/Twin[1]");
+    EXPECT_EQ(twins["objects"][1]["activeInHierarchy"], true);
+    EXPECT_EQ(twins["objects"][1]["position"].size(), 3u);
+
+    std::getline(lines, line);
+    std::vector<std::string> paths;
+    const app::Json buttons = app::Json::parse(line);
+    for (const auto& object : buttons["objects"]) paths.push_back(object["path"]);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/ButtonA"}));
+}
+
+// The runner on the game itself, starting it as plinkrow does.
+class GameScriptTest : public SceneFixture {
+  protected:
+    int Run(const std::string& script) {
+        out.str({});
+        err.str({});
+        std::istringstream in(script);
+        return app::ScenarioRunner(Host(), out, err).Run(in, app::ScenarioRunner::Start{"game", 0});
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(GameScriptTest, SetChangesTheSaveBeforeTheSceneLoads) {
+    EXPECT_EQ(Run("# a returning player\nset prefs.secure.dia 4000\nset prefs.plain.Rate 1\n"
+                  "set prefs.secure.name \"a b\"\nset prefs.secure.speed 0.5\nframes 1\n"
+                  "expect dia 4000\nexpect text.TextDia 4000\nexpect prefs.plain.Rate 1\n"
+                  "expect prefs.secure.name \"a b\"\nexpect prefs.secure.speed 0.5\n"),
+              app::ScenarioRunner::kPassed)
+        << err.str();
+}
+
+TEST_F(GameScriptTest, APressBeforeTheFirstFrameLeavesTheSavedWalletAlone) {
+    EXPECT_EQ(Run("set prefs.secure.dia 4000\npress ButtonDayClose\n"),
+              app::ScenarioRunner::kScriptError);
+    EXPECT_EQ(err.str().rfind("line 2: press before the scene has run its first frame", 0), 0u)
+        << err.str();
+    EXPECT_EQ(Host().prefs().Secure().GetInt("dia"), 4000);
+}
+
+TEST_F(GameScriptTest, SetIsRefusedOnceTheScriptHasBegunOrWhenMalformed) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\nset prefs.secure.dia 1\n", "line 2: set comes only at the top of a script"},
+        {"set prefs.cloud.dia 1\n", "line 1: set needs prefs.plain.KEY or prefs.secure.KEY"},
+        {"set prefs.secure. 1\n", "line 1: set needs prefs.plain.KEY or prefs.secure.KEY"},
+        {"set prefs.secure.dia\n", "line 1: set needs prefs.plain.KEY or prefs.secure.KEY"},
+        {"set prefs.secure.dia lots\n", "line 1: set prefs.secure.dia: lots is not a whole"},
+        {"set prefs.secure.dia 99999999999\n", "line 1: set prefs.secure.dia: 99999999999 does"},
+        {"set prefs.secure.dia \"open\n", "line 1: set prefs.secure.dia: \"open is not a well"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), app::ScenarioRunner::kScriptError) << c.script;
+        EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+    }
+}
+
+TEST_F(GameScriptTest, EachDumpShowsTheSoundsAndServiceCallsSinceTheLastOne) {
+    ASSERT_EQ(Run("frames 2\ndump\nframes 1\ndump\n"), app::ScenarioRunner::kPassed) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    const app::Json first = app::Json::parse(line);
+    std::getline(lines, line);
+    const app::Json second = app::Json::parse(line);
+
+    EXPECT_EQ(first["sounds"][0]["clip"], "panelSE");  // start-up's panel sound
+    EXPECT_EQ(first["services"]["adverts"][0],
+              (app::Json{{"action", "create"}, {"format", "rewarded"}}));
+    EXPECT_EQ(first["services"]["games"][0]["action"], "signIn");
+    EXPECT_TRUE(second["sounds"].empty()) << second["sounds"];
+    EXPECT_TRUE(second["services"]["adverts"].empty());
+    EXPECT_TRUE(second["services"]["games"].empty());
+    EXPECT_EQ(second["timeScale"], 1);
+    EXPECT_EQ(second["wallet"],
+              (app::Json{{"pending", 0}, {"total", 0}, {"flights", app::Json::array()}}));
+}
+
 }  // namespace

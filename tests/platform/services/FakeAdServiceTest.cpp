@@ -98,6 +98,45 @@ TEST_F(FakeAdServiceTest, FailedLoadThenRequestAgainSucceeds) {
     EXPECT_EQ(ads.Count(Action::Destroy, Format::Rewarded), 1);
 }
 
+TEST_F(FakeAdServiceTest, FailureSwitchesHoldUntilTurnedOffAndScriptsStillComeFirst) {
+    ads.SetFailLoads(true);
+    ads.ScriptLoads(Format::Interstitial, {Outcome::Succeed});
+    auto first = ads.CreateInterstitialAd("unit", LoggingInterstitialEvents());
+    first->Load(kNoPersonalisation);
+    auto second = ads.CreateInterstitialAd("unit", LoggingInterstitialEvents());
+    second->Load(kNoPersonalisation);
+    auto rewarded = ads.CreateRewardedAd("unit", LoggingRewardedEvents());
+    rewarded->Load(kNoPersonalisation);
+    queue.DrainEvents();
+    EXPECT_THAT(log, ElementsAre("loaded", "failedToLoad", "failedToLoad"));
+
+    ads.SetFailLoads(false);
+    ads.SetFailShows(true);
+    log.clear();
+    auto shown = LoadedRewarded();
+    shown->Show();
+    queue.DrainEvents();
+    EXPECT_THAT(log, ElementsAre("failedToShow"));
+    EXPECT_FALSE(ads.Showing());
+
+    ads.SetFailShows(false);
+    log.clear();
+    auto again = LoadedRewarded();
+    again->Show();
+    queue.DrainEvents();
+    EXPECT_THAT(log, ElementsAre("opening"));
+}
+
+TEST_F(FakeAdServiceTest, KeepsOnlyTheNewestCallsButCountsThemAll) {
+    constexpr int kLoads = 5000;  // an afternoon of requests
+    auto ad = ads.CreateRewardedAd("unit", {});
+    for (int i = 0; i < kLoads; ++i) ad->Load(kNoPersonalisation);
+    EXPECT_EQ(ads.Count(Action::Load, Format::Rewarded), kLoads);
+    EXPECT_LE(ads.Calls().size(), engine::BoundedLog<FakeAdService::Call>::kDefaultCapacity);
+    EXPECT_EQ(ads.CallLog().Total(), static_cast<std::uint64_t>(kLoads + 1));
+    EXPECT_EQ(ads.Calls().back().action, Action::Load);
+}
+
 struct EndingCase {
     const char* name;
     bool watchedToEnd;
