@@ -139,11 +139,21 @@ void boxMove::SetItemBox() {
 }
 
 void boxMove::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!IsLanding(other.gameObject())) return;
+    Land(other);
+}
+
+void boxMove::OnTriggerStay2D(engine::Collider2D& other) {
+    if (RunState::online != 1) Land(other);
+}
+
+void boxMove::Land(engine::Collider2D& surface) {
+    if (!IsLanding(surface.gameObject())) return;
+    // "Not rising" as the one-way surface judges it: a box it holds up has landed, whatever
+    // the solver's noise in its resting speed.
     auto* body = GetComponent<engine::Rigidbody2D>();
-    if (body && body->velocity().y > 0) return;
+    if (body && body->velocity().y > engine::Collider2D::kRisingSpeed) return;
     RunState::online = 1;
-    lastLine = &other;
+    lastLine = &surface;
 }
 
 void boxMove::OnTriggerExit2D(engine::Collider2D& other) {

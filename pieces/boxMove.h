@@ -37,10 +37,15 @@ class boxMove : public engine::Component {
 
     /// A landing surface entering the box's trigger while the box falls or rests.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// The same, while the box may not jump, for a surface the trigger stays on: a box that
+    /// never left the surface (a hop that fell back, a box put back on a line) still lands once
+    /// it stops rising.
+    void OnTriggerStay2D(engine::Collider2D& other) override;
     /// Leaving a base line: the face of the next group, all slot flags cleared.
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
   private:
+    void Land(engine::Collider2D& surface);
     void CheckItemLine();
     void SetItemBox();
     void ResetInBlack();

@@ -308,7 +308,12 @@ void GameManager::BoxMoveUp() {
 void GameManager::UpForce() {
     if (online != 1) return;
     if (boxMove)
-        if (auto* body = boxMove->GetComponent<engine::Rigidbody2D>()) body->AddForce(kJumpForce);
+        if (auto* body = boxMove->GetComponent<engine::Rigidbody2D>()) {
+            // Every jump starts from rest: a touch in the frame the box lands, still falling,
+            // would otherwise be a short hop back onto the same line.
+            body->SetVelocity({body->velocity().x, 0.0f});
+            body->AddForce(kJumpForce);
+        }
     SetShown(boxTail, true);
     Play(&SEmanager::PlayjumpSE);
     if (state == kEndlessPlay) SpawnEndlessLine();

@@ -46,6 +46,9 @@ class Component {
     /// After the physics step, for a collider of this object that began or ended touching.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    /// After every physics step that moves time, for a collider of this object still touching
+    /// (after that step's enters and exits, so also in the step of its enter).
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
 
     /// Starts a routine owned by this component; its first step runs now. Ignored (with a
     /// debug line) when the object is not active.

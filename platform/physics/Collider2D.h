@@ -47,6 +47,11 @@ class Collider2D : public Component {
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger);
 
+    /// Upward speed (world units / s, relative to a one-way surface) above which a body passes
+    /// up through the surface; at this speed or less it stands on it. Solver noise of a body at
+    /// rest is far below it.
+    static constexpr float kRisingSpeed = 0.01f;
+
     /// A landing surface: bodies pass through it moving up and land on it from above.
     /// Read at every contact, so it may change at any time. Has no effect on a trigger.
     bool oneWay() const { return m_oneWay; }

@@ -29,7 +29,7 @@ bool PassesThrough(const b2Fixture& surface, const b2Fixture& mover) {
     const b2Vec2 up = b2Mul(surfaceBody.GetTransform().q, b2Vec2(0.0f, 1.0f));
     const b2Vec2 relative = moverBody.GetLinearVelocity() -
                             surfaceBody.GetLinearVelocityFromWorldPoint(moverBody.GetWorldCenter());
-    if (b2Dot(relative, up) > ContactRecorder::kRisingSpeed) return true;
+    if (b2Dot(relative, up) > Collider2D::kRisingSpeed) return true;
     const float top = Extent(surface, up, true);
     const float bottom = Extent(mover, up, false);
     return bottom < top - ContactRecorder::kLandingTolerance;
@@ -48,7 +48,8 @@ void ContactRecorder::Record(b2Contact& contact, bool begin) {
     if (!fa.IsSensor() && !fb.IsSensor()) return;
     Collider2D& a = ColliderOf(fa);
     Collider2D& b = ColliderOf(fb);
-    m_events.push_back({begin, &a, &b, a.m_generation, b.m_generation});
+    m_events.push_back({begin ? TriggerEvent::Kind::Enter : TriggerEvent::Kind::Exit, &a, &b,
+                        a.m_generation, b.m_generation});
 }
 
 void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {

@@ -17,9 +17,11 @@ namespace engine {
 
 class Collider2D;
 
-/// A sensor contact that began or ended, with each collider's generation at that moment.
+/// A sensor contact that began, ended or goes on, with each collider's generation at that
+/// moment.
 struct TriggerEvent {
-    bool begin = false;
+    enum class Kind : std::uint8_t { Enter, Exit, Stay };
+    Kind kind = Kind::Enter;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
     std::uint32_t generationA = 0;
@@ -28,8 +30,6 @@ struct TriggerEvent {
 
 class ContactRecorder final : public b2ContactListener {
   public:
-    /// Upward speed (world units / s, relative to the surface) above which a body passes.
-    static constexpr float kRisingSpeed = 0.01f;
     /// How far a body's bottom may sink below a surface's top and still stand on it.
     static constexpr float kLandingTolerance = 0.05f;
 

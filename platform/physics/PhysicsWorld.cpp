@@ -200,6 +200,16 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::Deliver() {
     m_delivering.swap(m_recorder->events());
+    // Then every sensor pair still touching, taken before any callback can change the world.
+    for (b2Contact* contact = m_world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2Fixture& fa = *contact->GetFixtureA();
+        b2Fixture& fb = *contact->GetFixtureB();
+        if (!fa.IsSensor() && !fb.IsSensor()) continue;
+        Collider2D& a = ContactRecorder::ColliderOf(fa);
+        Collider2D& b = ContactRecorder::ColliderOf(fb);
+        m_delivering.push_back({TriggerEvent::Kind::Stay, &a, &b, a.m_generation, b.m_generation});
+    }
     for (const TriggerEvent& e : m_delivering) {
         DeliverTo(*e.a, *e.b, e);
         DeliverTo(*e.b, *e.a, e);
@@ -219,10 +229,17 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const TriggerE
         if (!Live(e)) return;
         Component& c = *components[i];
         if (!c.isActiveAndEnabled()) continue;
-        if (e.begin)
-            c.OnTriggerEnter2D(other);
-        else
-            c.OnTriggerExit2D(other);
+        switch (e.kind) {
+            case TriggerEvent::Kind::Enter:
+                c.OnTriggerEnter2D(other);
+                break;
+            case TriggerEvent::Kind::Exit:
+                c.OnTriggerExit2D(other);
+                break;
+            case TriggerEvent::Kind::Stay:
+                c.OnTriggerStay2D(other);
+                break;
+        }
     }
 }
 

@@ -10,10 +10,11 @@
 //   2. forces added since the last step are applied (only when time moves)
 //   3. Box2D steps; its listener only records sensor contacts that begin or end
 //   4. dynamic bodies write their position and rotation about z to their objects
-//   5. the recorded trigger enters and exits go out in recording order, each to the enabled,
+//   5. the recorded trigger enters and exits go out in recording order, then a stay for every
+//      sensor pair touching after the step (one that began in it too), each to the enabled,
 //      active components of both colliders' own objects, one side after the other (an event
 //      whose collider left the world or was rebuilt meanwhile, even by an earlier callback of
-//      the same event, is dropped)
+//      the same step, is dropped)
 // Box2D finds new overlaps at the end of a step and reports them in the next, so an enter comes
 // a step after the shapes first overlap. Bodies never sleep, so a resting body still sees what
 // code moves into it.

@@ -91,6 +91,7 @@ TEST_F(BoxMoveTest, NewFaceTakesTheColourOfThePieceTwoUnitsAbove) {
     EXPECT_EQ(SpriteOf(face16.black01Oj).color, Color::Black());
 }
 
+// Met or stayed on: a box resting on a surface lands even when the box never left it.
 TEST_F(BoxMoveTest, LandingCountsOnlyWhileTheBoxFallsOrRests) {
     auto& body = *box->GetComponent<engine::Rigidbody2D>();
     struct Case {
@@ -98,19 +99,26 @@ TEST_F(BoxMoveTest, LandingCountsOnlyWhileTheBoxFallsOrRests) {
         float vy;
         bool lands;
     };
-    const Case cases[] = {{"line", 3.0f, false},    {"line", -2.0f, true},
-                          {"baseline", 0.0f, true}, {"firstline", -0.5f, true},
-                          {"lineC", -1.0f, false},  {"boxAdd", -1.0f, false},
-                          {"baseline", 0.5f, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.vy));
-        GameManager::online = 0;
-        controller->lastLine = nullptr;
-        body.SetVelocity({0, c.vy});
-        engine::Collider2D& surface = Tagged(c.tag);
-        controller->OnTriggerEnter2D(surface);
-        EXPECT_EQ(GameManager::online, c.lands ? 1 : 0);
-        EXPECT_EQ(controller->lastLine, c.lands ? &surface : nullptr);
+    const Case cases[] = {
+        {"line", 3.0f, false},      {"line", -2.0f, true},   {"baseline", 0.0f, true},
+        {"firstline", -0.5f, true}, {"lineC", -1.0f, false}, {"boxAdd", -1.0f, false},
+        {"baseline", 0.5f, false},  {"line", 4e-7f, true},  // at rest, solver noise
+        {"line", 0.02f, false}};
+    for (const bool stay : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(stay ? "stay " : "enter ") + c.tag + " " +
+                         std::to_string(c.vy));
+            GameManager::online = 0;
+            controller->lastLine = nullptr;
+            body.SetVelocity({0, c.vy});
+            engine::Collider2D& surface = Tagged(c.tag);
+            if (stay)
+                controller->OnTriggerStay2D(surface);
+            else
+                controller->OnTriggerEnter2D(surface);
+            EXPECT_EQ(GameManager::online, c.lands ? 1 : 0);
+            EXPECT_EQ(controller->lastLine, c.lands ? &surface : nullptr);
+        }
     }
 }
 
@@ -129,6 +137,9 @@ TEST_F(BoxMoveTest, LeavingABaseLineShowsTheNextFaceAndClearsEverySlotFlag) {
 }
 
 TEST_F(BoxMoveTest, CheckLineOnAllowsItemTwoOnlyOnAnOrdinaryLineWithARunningBar) {
+    // The box stood on the first platform from the first step: make it a box that has not
+    // touched a line yet.
+    controller->lastLine = nullptr;
     GameManager::checkitem02 = 7;
     controller->CheckLineOn();
     EXPECT_EQ(int(GameManager::checkitem02), 7);  // no line touched yet

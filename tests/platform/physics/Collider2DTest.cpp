@@ -173,6 +173,52 @@ TEST_F(Collider2DTest, ColliderSwitchedOffDuringDeliveryGetsNoFurtherEvents) {
     EXPECT_FALSE(right.gameObject().activeSelf());
 }
 
+// Counts the stay calls its object receives, by the frame they came in.
+class StayLog : public Component {
+  public:
+    void OnTriggerStay2D(Collider2D& other) override {
+        frames.push_back(Time::frameCount());
+        last = &other;
+    }
+    std::vector<std::uint64_t> frames;
+    Collider2D* last = nullptr;
+};
+
+// A stay comes after every step that moves time while the pair touches (the step of its enter
+// too), on both sides; none while the clock stands still, none once they are apart.
+TEST_F(Collider2DTest, StayArrivesEveryTimeMovingStepWhileTouching) {
+    world().SetGravity({0, 0});
+    BoxCollider2D& zone = StaticBox("zone", {0, 0}, {2, 2}, true);
+    auto& zoneStays = zone.gameObject().AddComponent<StayLog>();
+    auto& zoneLog = zone.gameObject().AddComponent<TriggerLog>();
+    Rigidbody2D& box = DynamicBox("box", {6, 0});
+    auto& boxStays = box.gameObject().AddComponent<StayLog>();
+
+    Frames(3);
+    EXPECT_TRUE(zoneStays.frames.empty());
+    box.SetPosition({0, 0});
+    for (int n = 0; n < 3 && zoneLog.entries.empty(); ++n) Frames(1);
+    ASSERT_EQ(zoneLog.Calls(), (Calls{{kEnter, &ColliderOf(box)}}));
+    EXPECT_EQ(zoneStays.frames, (std::vector<std::uint64_t>{zoneLog.entries[0].frame}));
+    EXPECT_EQ(zoneStays.last, &ColliderOf(box));
+    EXPECT_EQ(boxStays.last, &zone);
+
+    Frames(5);
+    EXPECT_EQ(zoneStays.frames.size(), 6u);
+    EXPECT_EQ(boxStays.frames.size(), 6u);
+    Time::timeScale = 0.0f;
+    Frames(5);
+    Time::timeScale = 1.0f;
+    EXPECT_EQ(zoneStays.frames.size(), 6u);
+
+    box.SetPosition({6, 0});
+    for (int n = 0; n < 3 && zoneLog.entries.size() < 2; ++n) Frames(1);
+    EXPECT_EQ(zoneLog.Calls(), (Calls{{kEnter, &ColliderOf(box)}, {kExit, &ColliderOf(box)}}));
+    const std::size_t stays = zoneStays.frames.size();
+    Frames(5);
+    EXPECT_EQ(zoneStays.frames.size(), stays);
+}
+
 TEST_F(Collider2DTest, CompoundBodyCarriesChildCollidersWithTheirScaleAndPlace) {
     StaticBox("ground", {0, 0}, {20, 0.2f});
     Rigidbody2D& body = DynamicBox("box", {0, 5}, {0.5f, 0.5f});

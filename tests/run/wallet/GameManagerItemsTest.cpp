@@ -30,6 +30,11 @@ class Items : public WalletGame {
         o->SetActive(true);
         line->NotMove();
         ASSERT_TRUE(line->lineScaleOn);
+        // The box last landed on that line, as far as the item checks can tell.
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            if (o->GetChild(i)->CompareTag("line"))
+                Object("boxMove").GetComponent<boxMove>()->lastLine =
+                    o->GetChild(i)->GetComponent<engine::Collider2D>();
         GameManager::checkitem01 = 1;
         GameManager::checkitem02 = 1;
     }
