@@ -185,20 +185,26 @@ void Renderer::DrawText(const Text& text, const CanvasMapping& mapping) {
     const auto* rt = text.GetComponent<RectTransform>();
     if (!rt) return;
     const CanvasRect r = rt->Rect();
+    // A scaled text (a pop, a shrinking caption) is laid out at its own size and the picture
+    // scaled, so it keeps its line breaks and a changing scale makes no new textures.
+    const Vector3 scale = text.transform().lossyScale();
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    if (sx <= 0 || sy <= 0) return;
     const int linePx = static_cast<int>(std::lround(text.fontSize * mapping.scale));
     const int wrapPx =
-        text.wrap ? std::max(1, static_cast<int>(std::floor(r.w * mapping.scale))) : 0;
+        text.wrap ? std::max(1, static_cast<int>(std::floor(r.w / sx * mapping.scale))) : 0;
     const TextTexture t = m_texts.Get(text.text(), linePx, wrapPx, text.align);
     if (!t.texture) return;
 
     const Vector2 topLeft = mapping.ToScreen({r.x, r.y + r.h});
     const float w = r.w * mapping.scale, h = r.h * mapping.scale;
-    float x = topLeft.x + (w - static_cast<float>(t.width)) / 2;
+    const float tw = static_cast<float>(t.width) * sx, th = static_cast<float>(t.height) * sy;
+    float x = topLeft.x + (w - tw) / 2;
     if (text.align == TextAlign::Left) x = topLeft.x;
-    if (text.align == TextAlign::Right) x = topLeft.x + w - static_cast<float>(t.width);
-    const float y = topLeft.y + (h - static_cast<float>(t.height)) / 2;
-    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width,
-                       t.height};
+    if (text.align == TextAlign::Right) x = topLeft.x + w - tw;
+    const float y = topLeft.y + (h - th) / 2;
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                       static_cast<int>(std::lround(tw)), static_cast<int>(std::lround(th))};
     const SDL_Color c = ToSdl(text.color);
     SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.texture, c.a);
