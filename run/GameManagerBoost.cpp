@@ -34,8 +34,9 @@ engine::Routine GameManager::BoostRoutine() {
 void GameManager::ShowBoost(int multiplier) {
     if (multiplier != 1 && multiplier != 2) return;
     const bool on = multiplier == 2;
-    // With the start animation in the scene, the animation brings the notice up itself.
-    SetShown(boostTextStart, on && panelBoostAni == nullptr);
+    // With the start animation in the scene, the animation brings the notice up itself, and the
+    // showings at a run's end leave it up.
+    if (!on || panelBoostAni == nullptr) SetShown(boostTextStart, on);
     SetShown(boostTextEnd, on);
     SetShown(boostTextStage, on);
     SetShown(boostX2EndBonus, on);

@@ -4,7 +4,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
+#include "scenes/Clips.h"
 #include "scenes/SceneKit.h"
+#include "screens/boostAni.h"
+#include "screens/score1.h"
 
 using namespace engine;
 using namespace kit;
@@ -14,6 +17,66 @@ namespace {
 const Color kGold = Color::Bytes(255, 214, 64);
 // The offer covers the home controls under it.
 const Color kOverlay = Color::Bytes(22, 26, 51, 252);
+
+// The start animation reveals the caption at kCaptionAt; the caption reaches the clock
+// kCaptionSec later, and the clock comes up then.
+constexpr float kCaptionAt = 0.45f;
+constexpr float kCaptionSec = 1.25f;
+
+// The caption's own motion once the start animation reveals it: it lands, holds, then flies
+// into the clock in the top left corner and switches itself off.
+clips::Clip CaptionFlight(Vector2 toClock) {
+    constexpr float kFlyAt = 0.85f;
+    auto c = std::make_shared<AnimationClip>(kCaptionSec);
+    c->Scale("", AnimationCurve({{0, 0.3f, Easing::BackOut},
+                                 {0.3f, 1},
+                                 {kFlyAt, 1, Easing::EaseIn},
+                                 {kCaptionSec, 0.3f}}));
+    c->Move("", AnimationCurve::Eased(Easing::EaseIn, kFlyAt, 0, kCaptionSec, toClock.x),
+            AnimationCurve::Eased(Easing::EaseIn, kFlyAt, 0, kCaptionSec, toClock.y));
+    c->Fade("", AnimationCurve::Eased(Easing::EaseIn, 1.0f, 1, kCaptionSec, 0));
+    c->Event(kCaptionSec, "Off", &score1::Off);
+    return c;
+}
+
+// The boost start: the big x2 bounces in with a ring of light, the double-bonus sound, the
+// caption, the clock coming up as the caption reaches it, and the panel switching itself off.
+// The panel is a clear group: it catches no presses, so the screen under it answers at once.
+clips::Clip BoostStart() {
+    auto c = std::make_shared<AnimationClip>(2.4f);
+    c->Scale("boostAniX2",
+             AnimationCurve(
+                 {{0, 0, Easing::Bounce}, {0.5f, 1}, {1.7f, 1, Easing::EaseIn}, {2.2f, 1.3f}}));
+    c->Fade("boostAniX2", AnimationCurve::Eased(Easing::EaseIn, 1.7f, 1, 2.2f, 0));
+    c->Scale("boostAniGlow", AnimationCurve::Eased(Easing::EaseOut, 0, 0.2f, 0.8f, 1.2f));
+    c->Fade("boostAniGlow",
+            AnimationCurve(
+                {{0, 0, Easing::EaseOut}, {0.25f, 1}, {0.9f, 1, Easing::EaseIn}, {1.8f, 0}}));
+    c->Active("textboost", {{0, false}});
+    c->Active("boostTextStart", {{0, false}, {kCaptionAt + kCaptionSec, true}});
+    c->Event(0.3f, "OnSound", &boostAni::OnSound);
+    c->Event(kCaptionAt, "OnTextBoost", &boostAni::OnTextBoost);
+    c->Event(2.4f, "Off", &boostAni::Off);
+    return c;
+}
+
+void BoostStartPanel(GameObject& canvas, GameManager& gm, GameObject& clock) {
+    GameObject& ani = ui::Panel(canvas, "panelBoostAni", {0, 80}, {720, 720}, Color::Clear());
+    ui::Picture(ani, "boostAniGlow", {SpriteShape::Circle}, {0, 60}, {480, 480},
+                Color{kGold.r, kGold.g, kGold.b, 0.18f});
+    ui::Label(ani, "boostAniX2", "x2", {0, 60}, {400, 260}, 240, kGold);
+    GameObject& caption =
+        Words(ani, "textboost", "DOUBLE BONUS!", "보너스 2배!", {0, -160}, {640, 100}, 64);
+    caption.AddComponent<score1>();
+    const Vector3 from = ani.transform().localPosition() + caption.transform().localPosition();
+    const Vector3 to = clock.transform().localPosition();
+    clips::Animate(caption, CaptionFlight({to.x - from.x, to.y - from.y}));
+    ani.AddComponent<boostAni>().textboost = &caption;
+    clips::Animate(ani, BoostStart()).BindTarget("boostTextStart", clock);
+    caption.SetActive(false);
+    ani.SetActive(false);
+    gm.panelBoostAni = &ani;
+}
 
 }  // namespace
 
@@ -46,6 +109,7 @@ void BoostPanel(GameObject& canvas, GameManager& gm, GameObject& home) {
     Show(ButtonOf(offer), "panelBoost.SetActive(true)", panel, true);
     gm.panelBoost = &panel;
 
+    BoostStartPanel(canvas, gm, clock);
     clock.SetActive(false);
     panel.SetActive(false);
 }

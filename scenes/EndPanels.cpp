@@ -5,8 +5,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
+#include "scenes/Clips.h"
 #include "scenes/GameScreens.h"
 #include "scenes/SceneKit.h"
+#include "screens/score1.h"
 
 using namespace engine;
 using namespace kit;
@@ -18,6 +20,31 @@ void BackHome(Button& b, GameManager& gm, GameObject& home, GameObject& panel) {
     Show(b, "panel.SetActive(false)", panel, false);
     b.Bind("GoHome()", gm, &GameManager::GoHome);
     Show(b, "startPanel.SetActive(true)", home, true);
+}
+
+// The record notices' animations: the record bursts in as a laser line strikes under it, with
+// the line-laser sound; the record bonus banner slides in under it, stays a while and goes.
+void RecordNotices(GameObject& record, GameObject& topBonus) {
+    GameObject& line = ui::Picture(record, "newRecordLaser", {SpriteShape::Bar}, {0, -48}, {560, 8},
+                                   Color::Bytes(255, 125, 125));
+    record.AddComponent<score1>();
+    auto strike = std::make_shared<AnimationClip>(0.6f);
+    strike->Scale("", AnimationCurve::Eased(Easing::BackOut, 0, 0.2f, 0.35f, 1));
+    strike->Scale(line.name(), AnimationCurve::Eased(Easing::EaseOut, 0.15f, 0, 0.4f, 1),
+                  AnimationCurve::Constant(1));
+    strike->Fade(line.name(), AnimationCurve::Eased(Easing::EaseIn, 0.4f, 1, 0.6f, 0.35f));
+    strike->Event(0.15f, "LineLaserSE", &score1::LineLaserSE);
+    clips::Animate(record, strike);
+
+    GameObject* text = topBonus.FindChild("TopBonusText");
+    text->AddComponent<score1>();
+    auto banner = std::make_shared<AnimationClip>(4.0f);
+    banner->Move(topBonus.name(), AnimationCurve::Constant(0),
+                 AnimationCurve::Eased(Easing::EaseOut, 0.3f, -40, 0.6f, 0));
+    banner->Fade(topBonus.name(), AnimationCurve::Eased(Easing::EaseOut, 0.3f, 0, 0.6f, 1));
+    banner->Fade("", AnimationCurve::Eased(Easing::EaseOut, 0.3f, 0, 0.6f, 1));
+    banner->Event(4.0f, "Destroy", &score1::Destroy);
+    clips::Animate(*text, banner).BindTarget(topBonus.name(), topBonus);
 }
 
 }  // namespace
@@ -65,6 +92,7 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     GameObject& x2End = ui::Panel(bonus, "boostX2EndBonus", {175, 40}, {80, 48},
                                   Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
     ui::Label(x2End, "boostX2EndBonusLabel", "x2", {0, 0}, {80, 48}, 34, Color::Bytes(22, 26, 51));
+    RecordNotices(record, topBonus);
     gm.newRecordText = &record;
     gm.TopBonusPanel = &topBonus;
     gm.boostTextEnd = &boostEnd;

@@ -6,6 +6,7 @@
 #include "run/GameManager.h"
 #include "run/InstanceManager.h"
 #include "scenes/BoostPanel.h"
+#include "scenes/Clips.h"
 #include "scenes/DailyBonusPanel.h"
 #include "scenes/DevPanel.h"
 #include "scenes/Followers.h"
@@ -46,4 +47,7 @@ void BuildGameScene(Scene& s) {
     GameObject& rewards = s.CreateObject("InstanceManager");
     Wallet(canvas, rewards.AddComponent<InstanceManager>());
     ServiceScreens(canvas, gm);
+    // The cards that open over the screens ease into place.
+    clips::OpenEased(s, {"contiPanel", "stClearPanel", "stGameOverPanel", "panelBoost",
+                         "MoreGamesPanel", "AppOverCard", "PanelItems", "devPanel"});
 }

@@ -8,6 +8,7 @@
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/SceneKit.h"
+#include "screens/tessels.h"
 
 using namespace engine;
 using namespace kit;
@@ -19,7 +20,8 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
     ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 250}, {260, 260},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.18f});
     ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 250}, {150, 150},
-                Color{kAccent.r, kAccent.g, kAccent.b, 0.95f});
+                Color{kAccent.r, kAccent.g, kAccent.b, 0.95f})
+        .AddComponent<tessels>();
     ui::Label(home, "title", "Plinkrow", {0, 400}, {680, 140}, 110, Color::White());
     gm.startPanel = &home;
     GameObject& endlessModes = EndlessModes(canvas, gm, home);

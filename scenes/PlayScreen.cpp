@@ -6,8 +6,11 @@
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
 #include "run/InstanceManager.h"
+#include "scenes/Clips.h"
 #include "scenes/GameScreens.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TextPop.h"
+#include "screens/tessels.h"
 
 using namespace engine;
 using namespace kit;
@@ -31,7 +34,12 @@ void Wallet(GameObject& canvas, InstanceManager& im) {
 
 void PlayDisplays(GameObject& canvas, GameManager& gm) {
     GameObject& endless = ui::Panel(canvas, "endlessScore", {0, 440}, {600, 220}, Color::Clear());
-    Counter(endless, "TextFloor", {0, 20}, {600, 150}, 120);
+    // The floor pops as it climbs; the current mode's small shape stands over it.
+    GameObject& floor = Counter(endless, "TextFloor", {0, 20}, {600, 150}, 120);
+    clips::Animate(floor, clips::Pop(), false);
+    floor.AddComponent<TextPop>();
+    ui::Picture(endless, "blackL", Sprite::Mode(1, SpriteSize::Small), {0, 118}, {44, 44}, kAccent)
+        .AddComponent<tessels>();
     Counter(endless, "TextBest", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
     gm.endlessScore = &endless;
 

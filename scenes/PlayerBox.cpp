@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pieces/BoxLazer.h"
 #include "pieces/box16.h"
 #include "pieces/box2.h"
 #include "pieces/box4.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/Clips.h"
 #include "screens/particle.h"
 
 using namespace engine;
@@ -54,6 +56,28 @@ GameObject& SpriteObject(Scene& s, GameObject* parent, std::string name, Sprite 
     return o;
 }
 
+// The box's laser: as the face is emptied at a base line, a beam sweeps up through the box, with
+// the laser sound as it starts. It is part of the clear effect, so it plays wherever that does.
+void Laser(Scene& s, GameObject& fx) {
+    GameObject& beam = SpriteObject(s, &fx, "laser", {SpriteShape::Bar}, {kBoxSize + 0.5f, 0.14f},
+                                    Color::Bytes(255, 125, 125), 21);
+    SpriteObject(s, &beam, "laserCore", {SpriteShape::Bar}, {kBoxSize + 0.3f, 0.05f},
+                 Color::White(), 22);
+    fx.AddComponent<BoxLazer>();
+    static const clips::Clip sweep = [] {
+        auto c = std::make_shared<AnimationClip>(0.45f);
+        c->Move("laser", AnimationCurve::Constant(0),
+                AnimationCurve::Eased(Easing::EaseInOut, 0, -0.9f, 0.35f, 0.9f));
+        c->Scale("laser", AnimationCurve::Eased(Easing::BackOut, 0, 0.4f, 0.2f, 1),
+                 AnimationCurve::Constant(1));
+        c->Fade("laser", AnimationCurve::Eased(Easing::EaseIn, 0.25f, 1, 0.45f, 0));
+        c->Fade("laserCore", AnimationCurve::Eased(Easing::EaseIn, 0.25f, 1, 0.45f, 0));
+        c->Event(0.0f, "PlayLazerSound", &BoxLazer::PlayLazerSound);
+        return c;
+    }();
+    clips::Animate(fx, sweep);
+}
+
 // The burst when a face is emptied at a base line; the face sets its count and size. It wears
 // the mode's shape and switches itself off when spent.
 GameObject& ClearEffect(Scene& s, const char* name) {
@@ -67,6 +91,7 @@ GameObject& ClearEffect(Scene& s, const char* name) {
     p.endSizeFactor = 0.3f;
     p.sortingOrder = 20;
     fx.AddComponent<particle>();
+    Laser(s, fx);
     fx.SetActive(false);
     return fx;
 }

@@ -2,17 +2,17 @@
 
 #include "scenes/ServiceScreens.h"
 
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "config/ServiceIds.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/AnimationClip.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
+#include "scenes/Clips.h"
 #include "scenes/SceneKit.h"
 #include "screens/LeaderboardManager.h"
 #include "screens/SetUI.h"
@@ -24,21 +24,9 @@ using namespace kit;
 
 namespace {
 
-// Stands in for a panel's reveal animation: half a second of game time after its object is
-// switched on, the event runs (the end panels show their advert control then).
-class RevealEvent final : public Component {
-  public:
-    static constexpr float kDelaySec = 0.5f;
-    std::function<void()> event;
-
-    void OnEnable() override { StartRoutine("Reveal", Reveal()); }
-
-  private:
-    Routine Reveal() {
-        co_await WaitSeconds{kDelaySec};
-        if (event) event();
-    }
-};
+// The end panels' reveal: half a second after the panel comes up, its advert control is offered
+// (the endless one from floor 10 on), and pops in.
+constexpr float kRevealSec = 0.5f;
 
 GameObject* Named(GameObject& canvas, const char* name) {
     return canvas.scene().FindIncludingInactive(name);
@@ -86,15 +74,18 @@ void AdvertBindings(GameObject& canvas, GameManager& gm) {
     BindInterstitial(canvas, gm, "ButtonStageRetry");
     gm.panelBoost = Named(canvas, "panelBoost");
 
-    // The end panels' reveal: the endless advert control from floor 10, the stage-clear one.
-    if (GameObject* gover = Named(canvas, "goverButton"))
-        gover->AddComponent<RevealEvent>().event = [&gm] { gm.GoverAdsLineOn(); };
-    if (GameObject* clear = Named(canvas, "stClearPanel")) {
-        GameObject* ads = Named(canvas, "stClearAdsButton");
-        clear->AddComponent<RevealEvent>().event = [ads] {
-            if (ads) ads->SetActive(true);
-        };
+    if (GameObject* gover = Named(canvas, "goverButton")) {
+        auto reveal = std::make_shared<AnimationClip>(kRevealSec);
+        reveal->Event(kRevealSec, "GoverAdsLineOn()", gm, &GameManager::GoverAdsLineOn);
+        clips::Animate(*gover, reveal);
     }
+    if (GameObject* clear = Named(canvas, "stClearPanel")) {
+        auto reveal = clips::PanelOpen(kRevealSec);
+        reveal->Active("stClearAdsButton", {{kRevealSec, true}});
+        clips::Animate(*clear, reveal);
+    }
+    for (const char* name : {"goverAdsButton", "stClearAdsButton"})
+        if (GameObject* ads = Named(canvas, name)) clips::Animate(*ads, clips::Pop());
 }
 
 // The rate offer of the end panels.

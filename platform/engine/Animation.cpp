@@ -108,12 +108,12 @@ bool IsTint(AnimatedProperty property) {
            property == AnimatedProperty::Blue || property == AnimatedProperty::Alpha;
 }
 
-// Before the first key the track holds the first key's value, as curves do.
-bool ActiveAt(const std::vector<AnimationClip::ActiveKey>& keys, float timeSec) {
-    bool active = keys.front().active;
+// 1 on, 0 off, -1 before the first key (the track leaves the object as it is until then).
+int ActiveAt(const std::vector<AnimationClip::ActiveKey>& keys, float timeSec) {
+    int active = -1;
     for (const auto& k : keys) {
         if (k.time > timeSec) break;
-        active = k.active;
+        active = k.active ? 1 : 0;
     }
     return active;
 }
@@ -219,9 +219,9 @@ void Animation::Sample(float timeSec) {
     const auto& actives = clip->activeTracks();
     for (std::size_t i = 0; i < m_actives.size(); ++i) {
         BoundActive& a = m_actives[i];
-        if (!a.object || actives[i].keys.empty()) continue;
-        const int value = ActiveAt(actives[i].keys, timeSec) ? 1 : 0;
-        if (value == a.shown) continue;
+        if (!a.object) continue;
+        const int value = ActiveAt(actives[i].keys, timeSec);
+        if (value < 0 || value == a.shown) continue;
         a.shown = value;
         a.object->SetActive(value == 1);
         if (serial != m_serial) return;

@@ -43,7 +43,8 @@ class AnimationClip {
         AnimatedProperty property;
         AnimationCurve curve;
     };
-    /// From `time` on, until the next key, the object is switched on or off.
+    /// From `time` on, until the next key, the object is switched on or off; before the first
+    /// key the track leaves it as it is.
     struct ActiveKey {
         float time = 0.0f;
         bool active = false;

@@ -180,10 +180,12 @@ TEST_F(AnimationPlayer, TracksDriveScaleRotationTintAlphaAndSwitching) {
         .Tint("child", Color::Black(), Color::White(), 0, 1)
         .Fade("child", AnimationCurve::Linear(0, 1, 1, 0))
         .Active("flag", {{0, false}, {0.5f, true}})
-        .Active("elsewhere", {{0, false}, {0.25f, true}});
+        .Active("elsewhere", {{0, false}, {0.25f, true}})
+        .Active("late", {{0.6f, false}});
     GameObject* child = nullptr;
     GameObject* flag = nullptr;
     GameObject* elsewhere = nullptr;
+    GameObject* late = nullptr;
     Swatch* swatch = nullptr;
     Animation* player = nullptr;
     engine.RegisterScene("t", [&](Scene& s) {
@@ -194,6 +196,7 @@ TEST_F(AnimationPlayer, TracksDriveScaleRotationTintAlphaAndSwitching) {
         swatch = &child->AddComponent<Swatch>();
         swatch->color = {1, 0, 0, 0.5f};
         flag = &s.CreateObject("flag", &root);
+        late = &s.CreateObject("late", &root);
         elsewhere = &s.CreateObject("elsewhere");  // not under the animated object: bound
         player = &root.AddComponent<Animation>();
         player->clip = clip;
@@ -210,10 +213,12 @@ TEST_F(AnimationPlayer, TracksDriveScaleRotationTintAlphaAndSwitching) {
     EXPECT_EQ(swatch->color, (Color{0.5f, 0.5f, 0.5f, 0.25f}));
     EXPECT_TRUE(flag->activeSelf());
     EXPECT_TRUE(elsewhere->activeSelf());
+    EXPECT_TRUE(late->activeSelf());  // untouched before its first key
     // Switching is written when the track's value changes, so code may switch between keys.
     flag->SetActive(false);
     engine.Step(0.2f);
     EXPECT_FALSE(flag->activeSelf());
+    EXPECT_FALSE(late->activeSelf());
     // Stopped, every driven value is back; switching stays as it was left.
     player->Stop();
     EXPECT_FLOAT_EQ(child->transform().localScale().x, 2);

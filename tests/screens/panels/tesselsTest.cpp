@@ -50,3 +50,28 @@ TEST_F(ModeShapeSprite, AModeChangeShowsAtTheNextShowing) {
     o.SetActive(true);
     EXPECT_EQ(Shown(o), GameManager::tesselL);
 }
+
+TEST_F(ModeShapeSprite, BeforeTheGameHasAShapeTheAuthoredPictureStays) {
+    GameManager::tessel = {};
+    GameManager::tesselL = {};
+    engine::GameObject& o = Make("shape", true);
+    o.GetComponent<engine::Image>()->sprite = engine::Sprite::Mode(1, engine::SpriteSize::Large);
+    o.SetActive(true);
+    EXPECT_EQ(Shown(o), engine::Sprite::Mode(1, engine::SpriteSize::Large));
+}
+
+TEST_F(ModeShapeSprite, TheHomeTitleAndTheScoreShowTheChosenModesShape) {
+    EXPECT_EQ(Shown(Object("titleShape")), engine::Sprite::Mode(1, engine::SpriteSize::Large));
+    GameManager::tfs[3] = 50;  // mode 4 open
+    Reopen("startPanel");
+    ASSERT_TRUE(Press("ButtonEndless"));
+    ASSERT_TRUE(Press("ButtonEndlessMode04"));
+    Frames(3);
+    EXPECT_EQ(Shown(Object("blackL")), engine::Sprite::Mode(4, engine::SpriteSize::Small));
+    // The run ends; home comes back wearing the mode's shape.
+    GameManager::state = StateCode::kEndlessGameOver;
+    Frames(1);
+    ASSERT_TRUE(Press("goverButton"));
+    EXPECT_TRUE(IsActive("titleShape"));
+    EXPECT_EQ(Shown(Object("titleShape")), engine::Sprite::Mode(4, engine::SpriteSize::Large));
+}
