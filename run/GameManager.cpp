@@ -6,15 +6,16 @@
 #include "pieces/box9.h"
 #include "pieces/boxMove.h"
 #include "pieces/lineMove.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/services/AdService.h"
 #include "platform/services/DeviceLanguage.h"
 #include "platform/services/Services.h"
 #include "run/ObjectPooler.h"
 #include "run/SEmanager.h"
+#include "run/Visibility.h"
 
 using namespace StateCode;
 
@@ -23,20 +24,7 @@ namespace {
 constexpr std::string_view kLineTags[] = {"line2", "line4", "line9", "line16"};
 constexpr std::string_view kAllLineTags[] = {"line2", "line4", "line9", "line16", "bline", "lineC"};
 
-bool Shown(const engine::GameObject* o) {
-    return o && o->activeSelf();
-}
-
-template <class Sound>
-void Play(Sound sound) {
-    if (SEmanager::instance) (SEmanager::instance->*sound)();
-}
-
 }  // namespace
-
-void GameManager::SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void GameManager::Awake() {
     CheckLanguage();
@@ -47,23 +35,18 @@ void GameManager::CheckLanguage() {
 }
 
 void GameManager::Start() {
-    services::Services::Adverts().Initialize([] {});
-    boost = 300.0f;
-    boostX = 1;
+    adverts.InitializeService();
+    diaBoost.ResetBoost();
     tesselL = tesselimageL01;
-    dayCheck();
+    prompts.dayCheck();
     HideAllLines();
     ResetBoxes();
     ResetRun();
-    for (int i = 0; i < 3; ++i) SpawnEndlessLine();
-    Play(&SEmanager::PlayPanelSE);
-    services::Services::Adverts().SetMediatedNetworkConsent(true);
-    RequestRewardedAd();
-    RequestBanner();
-    RequestInterstitial();
-    BadShow(1);
-    ShowBoost(boostX);
-    SetItemStars(false, false, false);
+    for (int i = 0; i < 3; ++i) endless.SpawnEndlessLine();
+    SEmanager::Play(&SEmanager::PlayPanelSE);
+    adverts.RequestFirstAdverts();
+    diaBoost.ShowBoost(diaBoost.boostX);
+    items.SetItemStars(false, false, false);
     state = kHome;
 }
 
@@ -73,7 +56,7 @@ void GameManager::Update() {
             HideAllLines();
             ResetBoxes();
             ResetRun();
-            for (int i = 0; i < 3; ++i) SpawnEndlessLine();
+            for (int i = 0; i < 3; ++i) endless.SpawnEndlessLine();
             state = kEndlessCountdown;
             break;
         case kEndlessCountdown:
@@ -83,27 +66,23 @@ void GameManager::Update() {
             break;
         case kEndlessFail:
         case kStageFail:
-            Play(&SEmanager::PlayboxDeadSE);
+            SEmanager::Play(&SEmanager::PlayboxDeadSE);
             StopLineAll();
-            CheckConti();
-            SetItemPanel(2);
-            SlowItem(2);
-            SetItemStars(false, false, false);
+            continues.CheckConti();
+            items.CloseItemsAtRunEnd();
             break;
         case kEndlessContinueOffer:
             CountDown(2);
             break;
         case kEndlessGameOver:
-            ShowBoost(boostX);
-            CheckNewRecord();
-            CheckAchievements();
-            CheckRateOfferEndless();
+            diaBoost.ShowBoost(diaBoost.boostX);
+            records.CheckNewRecord();
+            records.CheckAchievements();
+            links.CheckRateOfferEndless();
             SetShown(goverButton, true);
             SetShown(goverBonusButton, true);
-            SetItemPanel(2);
             SetShown(goverAdsButton, false);
-            SlowItem(2);
-            SetItemStars(false, false, false);
+            items.CloseItemsAtRunEnd();
             state = kHome;
             break;
         case kStageAsked:
@@ -112,7 +91,7 @@ void GameManager::Update() {
             HideAllLines();
             ResetBoxes();
             ResetRun();
-            BuildStageLevel();
+            stages.BuildStageLevel();
             state = kStageCountdown;
             break;
         case kStageCountdown:
@@ -124,28 +103,24 @@ void GameManager::Update() {
             CheckStageClear();
             break;
         case kStageCleared:
-            ShowBoost(boostX);
-            CheckClearBonus();
+            diaBoost.ShowBoost(diaBoost.boostX);
+            records.CheckClearBonus();
             SetShown(stClearPanel, true);
             SetShown(stClearAdsButton, false);
-            CheckRateOfferStage();
-            SetItemPanel(2);
-            Play(&SEmanager::PlayPanelSE);
-            SaveStageProgress();
-            ReportStageTotal();
-            SlowItem(2);
-            SetItemStars(false, false, false);
+            links.CheckRateOfferStage();
+            SEmanager::Play(&SEmanager::PlayPanelSE);
+            records.SaveStageProgress();
+            records.ReportStageTotal();
+            items.CloseItemsAtRunEnd();
             state = kHome;
             break;
         case kStageGameOver:
-            ShowBoost(boostX);
-            Play(&SEmanager::PlayboxDeadSE);
+            diaBoost.ShowBoost(diaBoost.boostX);
+            SEmanager::Play(&SEmanager::PlayboxDeadSE);
             SetShown(stGameOverPanel, true);
             SetShown(stGoverAdsButton, true);
-            SetItemPanel(2);
             stclear = 0;
-            SlowItem(2);
-            SetItemStars(false, false, false);
+            items.CloseItemsAtRunEnd();
             state = kHome;
             break;
         case kStageContinueOffer:
@@ -162,19 +137,14 @@ void GameManager::SetState(int code) {
 
 void GameManager::ResetRun() {
     HideBgMoves();
-    SetModeRecord();
-    LoadRecords();
+    records.SetModeRecord();
+    records.LoadRecords();
     conti = 1;
-    contidia = 100;
-    nextLineY = 0;
+    contidia = Continues::kPrice;
     floor = 1;
-    linePattern = 1;
-    SetLinePattern();
+    endless.ResetLines();
     linebox = 1;
-    lineSpeedUp = 2.0f;
-    lineScaleSpeedUp = 2.0f;
-    randomLineSpeed = 2.0f;
-    CheckGuide();
+    prompts.CheckGuide();
     count = kCountdownSec;
     online = 1;
     if (mainCam) mainCam->transform().SetPosition(kCameraStart);
@@ -182,11 +152,11 @@ void GameManager::ResetRun() {
         if (auto* controller = boxMove->GetComponent<::boxMove>()) controller->BoxSetActive(1);
         boxMove->transform().SetLocalRotationZ(0);
     }
-    PickBoxColor();
-    lastColorIndex = colorIndex;
+    endless.PickBoxColor();
+    endless.lastColorIndex = endless.colorIndex;
     ResetBoxOne();
-    linePattern = 1;
-    groupCellsLeft = 2;
+    endless.linePattern = 1;
+    endless.groupCellsLeft = 2;
     SetShown(endlessScore, false);
 }
 
@@ -244,24 +214,24 @@ void GameManager::CountDown(int phase) {
         SetShown(countText, false);
         count = kCountdownDone;
         if (conti == 1) SpawnBgMoves();
-        SetItemPanel(1);
-        SlowItem(3);
+        items.SetItemPanel(1);
+        items.SlowItem(3);
         if (phase == 1) {
-            ShowItemsEndless();
+            items.ShowItemsEndless();
             state = kEndlessPlay;
         } else {
-            ShowItemsStage();
+            items.ShowItemsStage();
             state = kStagePlay;
         }
     } else if (phase == 2 || phase == 4) {
-        SetShown(contiPanel, false);
+        SetShown(continues.contiPanel, false);
         count = kCountdownDone;
         state = phase == 2 ? kEndlessGameOver : kStageGameOver;
     }
 }
 
 void GameManager::CheckStageClear() {
-    if (stclear == stageGroups) {
+    if (stclear == stages.stageGroups) {
         state = kStageCleared;
         stclear = 0;
     }
@@ -278,12 +248,12 @@ void GameManager::NextStage() {
     if (stage >= 30) {
         SetShown(stClearPanel, false);
         SetShown(stageUI, false);
-        Play(&SEmanager::PlayPanelSE);
+        SEmanager::Play(&SEmanager::PlayPanelSE);
         SetShown(stagegamemodePanel, true);
         return;
     }
     stage += 1;
-    SetLevel();
+    stages.SetLevel();
     state = kStageAsked;
 }
 
@@ -291,18 +261,14 @@ void GameManager::GoHome() {
     HideAllLines();
     ResetBoxes();
     ResetRun();
-    for (int i = 0; i < 3; ++i) SpawnEndlessLine();
+    for (int i = 0; i < 3; ++i) endless.SpawnEndlessLine();
     state = kHome;
 }
 
 void GameManager::BoxMoveUp() {
-    if (state != kEndlessPlay && state != kStagePlay) return;
+    if (!InPlay(state)) return;
     UpForce();
-    if (Shown(TextItem02)) {
-        TextItem02->SetActive(false);
-        countItem = 0;
-    }
-    SetShown(TextItem01, false);
+    items.EndItemNoticesOnTouch();
 }
 
 void GameManager::UpForce() {
@@ -315,8 +281,8 @@ void GameManager::UpForce() {
             body->AddForce(kJumpForce);
         }
     SetShown(boxTail, true);
-    Play(&SEmanager::PlayjumpSE);
-    if (state == kEndlessPlay) SpawnEndlessLine();
+    SEmanager::Play(&SEmanager::PlayjumpSE);
+    if (state == kEndlessPlay) endless.SpawnEndlessLine();
     online = 0;
 }
 
@@ -343,5 +309,15 @@ void GameManager::GoLines(std::string_view tag) {
 
 void GameManager::SpawnBgMoves() {
     // A decoration the pool cannot give is left out.
-    for (int i = 0; i < kBgMoves; ++i) ObjectPooler::Spawn("bgmove", {0, contiY, 0});
+    for (int i = 0; i < kBgMoves; ++i) ObjectPooler::Spawn("bgmove", {0, continues.contiY, 0});
+}
+
+void GameManager::RefuseShortWallet() {
+    SetShown(subRed, true);
+    SEmanager::Play(&SEmanager::PlayboxDeadSE);
+}
+
+void GameManager::ReStartApp() {
+    adverts.bannerView.reset();
+    engine::SceneManager::LoadScene("start");
 }

@@ -37,6 +37,11 @@ class SEmanager : public engine::Component {
     /// Registers the service if none is alive and takes the object's audio source.
     void Awake() override;
 
+    /// Plays `effect` on the registered service; nothing when the scene has none.
+    static void Play(void (SEmanager::*effect)()) {
+        if (instance) (instance->*effect)();
+    }
+
     /// Start-up, stage cleared, next stage, the box's laser event; at kPanelVolume.
     void PlayPanelSE();
     /// An item bought, a continue paid with diamonds.

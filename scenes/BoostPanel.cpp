@@ -75,7 +75,7 @@ void BoostStartPanel(GameObject& canvas, GameManager& gm, GameObject& clock) {
     clips::Animate(ani, BoostStart()).BindTarget("boostTextStart", clock);
     caption.SetActive(false);
     ani.SetActive(false);
-    gm.panelBoostAni = &ani;
+    gm.diaBoost.panelBoostAni = &ani;
 }
 
 }  // namespace
@@ -87,13 +87,13 @@ void BoostPanel(GameObject& canvas, GameManager& gm, GameObject& home) {
                                   {SpriteShape::RoundRect});
     ui::Label(clock, "boostTextStartX2", "x2", {-66, 0}, {70, 60}, 40, kGold);
     Counter(clock, "TextBoost", {30, 0}, {130, 60}, 40);
-    gm.boostTextStart = &clock;
+    gm.diaBoost.boostTextStart = &clock;
 
     GameObject& offer =
         ui::MakeButton(home, "boostStart", "", {236, 496}, {220, 96}, ui::ButtonStyle::Secondary());
     ui::Label(offer, "boostStartX2", "x2", {-66, 0}, {70, 60}, 40, kGold);
     Words(offer, "boostStartLabel", "BOOST", "부스트", {30, 0}, {130, 60}, 32);
-    gm.boostStart = &offer;
+    gm.diaBoost.boostStart = &offer;
 
     GameObject& panel =
         ui::Panel(canvas, "panelBoost", {0, 60}, {600, 640}, kOverlay, {SpriteShape::RoundRect});
@@ -107,7 +107,7 @@ void BoostPanel(GameObject& canvas, GameManager& gm, GameObject& home) {
                                          {300, 96}, ui::ButtonStyle::Secondary()));
     Show(close, "panelBoost.SetActive(false)", panel, false);
     Show(ButtonOf(offer), "panelBoost.SetActive(true)", panel, true);
-    gm.panelBoost = &panel;
+    gm.adverts.panelBoost = &panel;
 
     BoostStartPanel(canvas, gm, clock);
     clock.SetActive(false);

@@ -72,7 +72,7 @@ GameObject& DailyBonusPanel(GameObject& canvas, GameManager& gm) {
     auto& bonus = panel.AddComponent<DailyBonus>();
     for (int n = 1; n <= DailyBonus::kDays; ++n) DayCard(panel, bonus, n);
 
-    GameObject* home = gm.startPanel;
+    GameObject* home = gm.prompts.startPanel;
     GameObject& claim = ui::MakeButton(panel, "ButtonDayClaim", "", {-165, -390}, {300, 130});
     Words(claim, "label", "CLAIM", "받기", {0, 30}, {280, 50}, 36);
     GemAmount(claim, "TextDdia", -26);
@@ -91,7 +91,7 @@ GameObject& DailyBonusPanel(GameObject& canvas, GameManager& gm) {
     Show(close, "bonusPanel.SetActive(false)", panel, false);
     if (home) Show(close, "startPanel.SetActive(true)", *home, true);
 
-    gm.bonusPanel = &panel;
+    gm.prompts.bonusPanel = &panel;
     panel.SetActive(false);
     return panel;
 }

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-/// Builds `bonusPanel` with its DailyBonus and sets gm.bonusPanel. Its claim and close controls
-/// show gm.startPanel again, so build it after the home screen. `ButtonDayAds` is left for the
-/// advert glue to bind.
+/// Builds `bonusPanel` with its DailyBonus and sets gm.prompts.bonusPanel. Its claim and close
+/// controls show gm.prompts.startPanel again, so build it after the home screen. `ButtonDayAds` is
+/// left for the advert glue to bind.
 engine::GameObject& DailyBonusPanel(engine::GameObject& canvas, GameManager& gm);

@@ -55,12 +55,12 @@ void DevPanel(GameObject& canvas, GameManager& gm) {
         ButtonOf(ui::MakeButton(panel, "ButtonDevClose", "CLOSE", {0, -500}, {300, 92}));
     Show(close, "devPanel.SetActive(false)", panel, false);
 
-    if (gm.startPanel) {
+    if (gm.prompts.startPanel) {
         // Under the home screen's own controls, out of a player's way.
         ui::ButtonStyle small = ui::ButtonStyle::Secondary();
         small.fontSize = 32;
-        Button& open = ButtonOf(
-            ui::MakeButton(*gm.startPanel, "ButtonDev", "DEV", {0, -592}, {180, 64}, small));
+        Button& open = ButtonOf(ui::MakeButton(*gm.prompts.startPanel, "ButtonDev", "DEV",
+                                               {0, -592}, {180, 64}, small));
         Show(open, "devPanel.SetActive(true)", panel, true);
     }
     panel.SetActive(false);

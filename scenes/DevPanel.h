@@ -9,5 +9,5 @@ class GameObject;
 }  // namespace engine
 
 /// With config::devPanel set: builds `devPanel` (switched off) with its dev component and the
-/// `ButtonDev` that opens it on gm.startPanel. Without it: builds nothing.
+/// `ButtonDev` that opens it on gm.prompts.startPanel. Without it: builds nothing.
 void DevPanel(engine::GameObject& canvas, GameManager& gm);

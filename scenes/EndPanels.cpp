@@ -58,14 +58,14 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     GameObject& pay = ui::MakeButton(conti, "ButtonContiPay", "", {-130, -20}, {220, 110});
     ui::Picture(pay, "gem", {SpriteShape::Gem}, {-50, 0}, {48, 48}, Color::White());
     Counter(pay, "TextContiDia", {30, 0}, {110, 60}, 44);
-    ButtonOf(pay).Bind("SubDia()", gm, &GameManager::SubDia);
+    ButtonOf(pay).Bind("SubDia()", gm.continues, &Continues::SubDia);
     ui::MakeButton(conti, "ButtonContiAds", "AD", {130, -20}, {220, 110},
                    ui::ButtonStyle::Secondary());
     Button& no = ButtonOf(WordsButton(conti, "ButtonContiNo", "NO THANKS", "괜찮아요", {0, -190},
                                       {360, 96}, ui::ButtonStyle::Secondary()));
-    no.Bind("ContiXbutton()", gm, &GameManager::ContiXbutton);
+    no.Bind("ContiXbutton()", gm.continues, &Continues::ContiXbutton);
     Show(no, "contiPanel.SetActive(false)", conti, false);
-    gm.contiPanel = &conti;
+    gm.continues.contiPanel = &conti;
 
     // Endless game over: the controls stand on their own, the run's bonus beside them.
     GameObject& homeBtn = ui::MakeButton(canvas, "goverButton", "HOME", {0, -330}, {420, 110});
@@ -93,10 +93,10 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
                                   Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
     ui::Label(x2End, "boostX2EndBonusLabel", "x2", {0, 0}, {80, 48}, 34, Color::Bytes(22, 26, 51));
     RecordNotices(record, topBonus);
-    gm.newRecordText = &record;
-    gm.TopBonusPanel = &topBonus;
-    gm.boostTextEnd = &boostEnd;
-    gm.boostX2EndBonus = &x2End;
+    gm.records.newRecordText = &record;
+    gm.records.TopBonusPanel = &topBonus;
+    gm.diaBoost.boostTextEnd = &boostEnd;
+    gm.diaBoost.boostX2EndBonus = &x2End;
 
     Button& goHome = ButtonOf(homeBtn);
     Show(goHome, "goverBonusButton.SetActive(false)", bonus, false);
@@ -130,9 +130,9 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
                                     Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
     ui::Label(x2Stage, "boostX2StageBonusLabel", "x2", {0, 0}, {80, 48}, 34,
               Color::Bytes(22, 26, 51));
-    gm.boostTextStage = &boostStage;
-    gm.boostX2StageBonus = &x2Stage;
-    gm.stClearBonusButton = &clearBonus;
+    gm.diaBoost.boostTextStage = &boostStage;
+    gm.diaBoost.boostX2StageBonus = &x2Stage;
+    gm.records.stClearBonusButton = &clearBonus;
     gm.stClearPanel = &clear;
     gm.stClearAdsButton = &clearAds;
 

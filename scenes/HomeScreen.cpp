@@ -23,7 +23,7 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.95f})
         .AddComponent<tessels>();
     ui::Label(home, "title", "Plinkrow", {0, 400}, {680, 140}, 110, Color::White());
-    gm.startPanel = &home;
+    gm.prompts.startPanel = &home;
     GameObject& endlessModes = EndlessModes(canvas, gm, home);
     Button& endless =
         ButtonOf(WordsButton(home, "ButtonEndless", "ENDLESS", "무한 모드", {0, -50}, {460, 120}));

@@ -41,12 +41,11 @@ struct ItemRow {
     const char* descKor;
 };
 constexpr std::array<ItemRow, 3> kItems{{
-    {"STOP", "멈춤", GameManager::kItem01Cost,
-     "Bars stop until you land.\nThe fitting piece grows.",
+    {"STOP", "멈춤", PlayItems::kItem01Cost, "Bars stop until you land.\nThe fitting piece grows.",
      "착지할 때까지 바가 멈춤.\n맞는 조각이 커짐."},
-    {"STOP 10s", "10초 멈춤", GameManager::kItem02Cost, "Bars stop for 10 s\nor until you jump.",
+    {"STOP 10s", "10초 멈춤", PlayItems::kItem02Cost, "Bars stop for 10 s\nor until you jump.",
      "10초 또는 점프할 때까지\n바가 멈춤."},
-    {"SLOW 30s", "슬로우 30초", GameManager::kItem03Cost, "Every line at half speed\nfor 30 s.",
+    {"SLOW 30s", "슬로우 30초", PlayItems::kItem03Cost, "Every line at half speed\nfor 30 s.",
      "30초 동안 모든 줄이\n절반 속도."},
 }};
 
@@ -188,7 +187,7 @@ GameObject& ItemTutoPanel(GameObject& canvas, GameManager& gm) {
           "아이템 준비 완료! 시작 선물을 받으세요.", {0, 340}, {600, 110}, 32);
     Button& finish =
         ButtonOf(WordsButton(bonus, "ButtonTutoFinish", "GET", "받기", {0, -440}, {320, 104}));
-    finish.Bind("FinishBonus()", gm, &GameManager::FinishBonus);
+    finish.Bind("FinishBonus()", gm.items, &PlayItems::FinishBonus);
     tuto.bonusline = &bonus;
 
     auto& colours = panel.AddComponent<Settuto>();
@@ -196,7 +195,7 @@ GameObject& ItemTutoPanel(GameObject& canvas, GameManager& gm) {
     colours.tuto2 = &page2;
     colours.tuto3 = &page3;
 
-    gm.PanelItemDesTuto = &panel;
+    gm.items.PanelItemDesTuto = &panel;
     panel.SetActive(false);
     return panel;
 }

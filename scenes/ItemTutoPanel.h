@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-/// Builds `PanelItemDesTuto` with its ItemDesTuto and Settuto and sets gm.PanelItemDesTuto.
+/// Builds `PanelItemDesTuto` with its ItemDesTuto and Settuto and sets gm.items.PanelItemDesTuto.
 /// `ButtonTutoNext` walks the steps; `ButtonTutoFinish`, shown on the last step, pays the
-/// tutorial bonus through gm.FinishBonus().
+/// tutorial bonus through gm.items.FinishBonus().
 engine::GameObject& ItemTutoPanel(engine::GameObject& canvas, GameManager& gm);

@@ -32,14 +32,13 @@ struct ItemRow {
 const ItemRow kRows[] = {
     {"ButtonItem01", "ButtonItemDes01", "TextItemDes01", "BAR STOP", "바 멈춤",
      "Stops every timer bar until your next landing, and shows the fitting piece larger.",
-     "다음 착지까지 모든 타이머 바를 멈추고, 맞는 조각을 크게 보여줍니다.",
-     GameManager::kItem01Cost},
+     "다음 착지까지 모든 타이머 바를 멈추고, 맞는 조각을 크게 보여줍니다.", PlayItems::kItem01Cost},
     {"ButtonItem02", "ButtonItemDes02", "TextItemDes02", "10s STOP", "10초 멈춤",
      "Stops every timer bar for 10 seconds, or until you touch again.",
-     "10초 동안, 또는 다시 터치할 때까지 모든 타이머 바를 멈춥니다.", GameManager::kItem02Cost},
+     "10초 동안, 또는 다시 터치할 때까지 모든 타이머 바를 멈춥니다.", PlayItems::kItem02Cost},
     {"ButtonItem03", "ButtonItemDes03", "TextItemDes03", "SLOW 30s", "슬로우 30초",
      "Every line and bar moves at half speed for 30 seconds.",
-     "30초 동안 모든 라인과 바가 절반 속도로 움직입니다.", GameManager::kItem03Cost},
+     "30초 동안 모든 라인과 바가 절반 속도로 움직입니다.", PlayItems::kItem03Cost},
 };
 
 ui::ButtonStyle SmallSecondary() {
@@ -56,8 +55,8 @@ void Row(GameObject& panel, GameManager& gm, const ItemRow& row, int k, float y,
           {380, 56}, 40);
     info =
         &WordsButton(panel, row.info, "INFO", "설명", {-110, y - 40}, {200, 96}, SmallSecondary());
-    ButtonOf(*info).Bind("ButtonItemDes(" + std::to_string(k) + ")", gm,
-                         &GameManager::ButtonItemDes, k);
+    ButtonOf(*info).Bind("ButtonItemDes(" + std::to_string(k) + ")", gm.items,
+                         &PlayItems::ButtonItemDes, k);
     text = &Words(panel, row.text, row.desEn, row.desKo, {-110, y - 40}, {400, 110}, 26);
     text->SetActive(false);
 
@@ -70,7 +69,7 @@ void Row(GameObject& panel, GameManager& gm, const ItemRow& row, int k, float y,
 }  // namespace
 
 void ItemsPanel(GameObject& canvas, GameManager& gm) {
-    gm.touchButton = canvas.FindChild("touchButton");
+    gm.items.touchButton = canvas.FindChild("touchButton");
 
     // The items control at the bottom right: the general mark is its face, so the control is
     // only there while the marks are (items unlocked, a run in play).
@@ -87,60 +86,63 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
             ButtonOf(open).Bind("boxMove.CheckLineOn()", *controller, &boxMove::CheckLineOn);
             ButtonOf(open).Bind("boxMove.CheckItmeDia()", *controller, &boxMove::CheckItmeDia);
         }
-    ButtonOf(open).Bind("UseItems()", gm, &GameManager::UseItems);
-    gm.ImageItemStar = &star;
+    ButtonOf(open).Bind("UseItems()", gm.items, &PlayItems::UseItems);
+    gm.items.ImageItemStar = &star;
 
     if (gm.endlessScore)
-        gm.endItemStar = &ui::Picture(*gm.endlessScore, "endItemStar", {SpriteShape::Star},
-                                      {-250, 20}, {56, 56}, kGold);
+        gm.items.endItemStar = &ui::Picture(*gm.endlessScore, "endItemStar", {SpriteShape::Star},
+                                            {-250, 20}, {56, 56}, kGold);
     if (gm.stageUI)
-        gm.stageItemStar = &ui::Picture(*gm.stageUI, "stageItemStar", {SpriteShape::Star},
-                                        {-250, 20}, {56, 56}, kGold);
+        gm.items.stageItemStar = &ui::Picture(*gm.stageUI, "stageItemStar", {SpriteShape::Star},
+                                              {-250, 20}, {56, 56}, kGold);
 
     GameObject& slow = Counter(canvas, "TextItem03", {0, -490}, {300, 70}, 56, kSlow);
-    gm.TextItem03 = &slow;
+    gm.items.TextItem03 = &slow;
 
     // Under the wallet: lit while a spend counts the wallet down.
     GameObject& spending =
         ui::Picture(canvas, "subingRed", {SpriteShape::Bar}, {236, 546}, {200, 10}, Color::Red());
-    gm.subingRed = &spending;
+    gm.items.subingRed = &spending;
 
     GameObject& panel =
         ui::Panel(canvas, "PanelItems", {0, -40}, {640, 860}, kOverlay, {SpriteShape::RoundRect});
     Words(panel, "title", "ITEMS", "아이템", {0, 360}, {560, 90}, 64);
-    GameObject** buys[] = {&gm.ButtonItem01, &gm.ButtonItem02, &gm.ButtonItem03};
-    GameObject** infos[] = {&gm.ButtonItemDes01, &gm.ButtonItemDes02, &gm.ButtonItemDes03};
-    GameObject** texts[] = {&gm.TextItemDes01, &gm.TextItemDes02, &gm.TextItemDes03};
+    GameObject** buys[] = {&gm.items.ButtonItem01, &gm.items.ButtonItem02, &gm.items.ButtonItem03};
+    GameObject** infos[] = {&gm.items.ButtonItemDes01, &gm.items.ButtonItemDes02,
+                            &gm.items.ButtonItemDes03};
+    GameObject** texts[] = {&gm.items.TextItemDes01, &gm.items.TextItemDes02,
+                            &gm.items.TextItemDes03};
     for (int i = 0; i < 3; ++i)
         Row(panel, gm, kRows[i], i + 1, 210.0f - 200.0f * i, *buys[i], *infos[i], *texts[i]);
 
     // Item 1 is also the hint: its notice comes up only when the purchase went through.
-    ButtonOf(*gm.ButtonItem01).AddListener("LineStopItem01()", [&gm] {
+    ButtonOf(*gm.items.ButtonItem01).AddListener("LineStopItem01()", [&gm] {
         const int before = WalletCount::Total();
-        gm.LineStopItem01();
-        if (WalletCount::Total() < before && gm.TextItem01) gm.TextItem01->SetActive(true);
+        gm.items.LineStopItem01();
+        if (WalletCount::Total() < before && gm.items.TextItem01)
+            gm.items.TextItem01->SetActive(true);
     });
     // The hint mark of item 1: "?" until the hint has been given, then "HINT".
     if (gm.boxMove)
         if (auto* controller = gm.boxMove->GetComponent<boxMove>()) {
-            GameObject& mark = ui::Label(*gm.ButtonItem01, "itemB01", "?", {-130, 40}, {60, 50}, 36,
-                                         kGold);
-            GameObject& given = Words(*gm.ButtonItem01, "itemB01text", "HINT", "힌트",
+            GameObject& mark =
+                ui::Label(*gm.items.ButtonItem01, "itemB01", "?", {-130, 40}, {60, 50}, 36, kGold);
+            GameObject& given = Words(*gm.items.ButtonItem01, "itemB01text", "HINT", "힌트",
                                       {-130, 40}, {90, 50}, 26);
             given.SetActive(false);
             controller->itemB01 = &mark;
             controller->itemB01text = &given;
         }
-    ButtonOf(*gm.ButtonItem02).Bind("LineStopItem02()", gm, &GameManager::LineStopItem02);
-    ButtonOf(*gm.ButtonItem03).Bind("LineStopItem03()", gm, &GameManager::LineStopItem03);
+    ButtonOf(*gm.items.ButtonItem02).Bind("LineStopItem02()", gm.items, &PlayItems::LineStopItem02);
+    ButtonOf(*gm.items.ButtonItem03).Bind("LineStopItem03()", gm.items, &PlayItems::LineStopItem03);
 
     Button& close = ButtonOf(WordsButton(panel, "ButtonItemsClose", "CLOSE", "닫기", {0, -350},
                                          {300, 96}, ui::ButtonStyle::Secondary()));
-    close.Bind("ButtonItemDes(4)", gm, &GameManager::ButtonItemDes, 4);
-    close.Bind("PanelItemsOff()", gm, &GameManager::PanelItemsOff);
-    gm.PanelItems = &panel;
+    close.Bind("ButtonItemDes(4)", gm.items, &PlayItems::ButtonItemDes, 4);
+    close.Bind("PanelItemsOff()", gm.items, &PlayItems::PanelItemsOff);
+    gm.items.PanelItems = &panel;
 
     for (GameObject* o : {&star, &slow, &spending, &panel}) o->SetActive(false);
-    for (GameObject* o : {gm.endItemStar, gm.stageItemStar})
+    for (GameObject* o : {gm.items.endItemStar, gm.items.stageItemStar})
         if (o) o->SetActive(false);
 }

@@ -128,7 +128,7 @@ GameObject& EndlessModes(GameObject& canvas, GameManager& gm, GameObject& home) 
         locks.lock[n] = card.lock;
         const std::string label = "SetGameMode(" + std::to_string(n) + "); SetState(1)";
         BindUnlessLocked(ButtonOf(*card.button), label.c_str(), card.lock, [&gm, &panel, n] {
-            gm.SetGameMode(n);
+            gm.stages.SetGameMode(n);
             panel.SetActive(false);
             gm.SetState(StateCode::kEndlessAsked);
         });
@@ -147,7 +147,7 @@ void StageModeButtons(GameObject& stageModes, GameManager& gm, GameObject& stage
         const std::string label = "SetGameMode(" + std::to_string(n) + "); panelStage";
         BindUnlessLocked(ButtonOf(*card.button), label.c_str(), card.lock,
                          [&gm, &stageModes, &stageList, n] {
-                             gm.SetGameMode(n);
+                             gm.stages.SetGameMode(n);
                              stageModes.SetActive(false);
                              stageList.SetActive(true);
                          });
@@ -187,7 +187,7 @@ GameObject& StageList(GameObject& canvas, GameManager& gm, GameObject& stageMode
         sb.numberOj = &number;
         sb.stnumber = k;
         Button& press = ButtonOf(b);
-        press.Bind("SetStage(" + std::to_string(k) + ")", gm, &GameManager::SetStage, k);
+        press.Bind("SetStage(" + std::to_string(k) + ")", gm.stages, &StageBuilder::SetStage, k);
         Show(press, "panelStage.SetActive(false)", list, false);
         press.Bind("CheckTuto()", gm, &GameManager::CheckTuto);
     }

@@ -61,8 +61,8 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     GameObject& item1 = Words(canvas, "TextItem01", "The fitting piece is shown larger",
                               "맞는 조각이 크게 보입니다", {0, -420}, {640, 60}, 36);
     GameObject& item2 = Counter(canvas, "TextItem02", {0, -420}, {300, 70}, 56, kAccent);
-    gm.TextItem01 = &item1;
-    gm.TextItem02 = &item2;
+    gm.items.TextItem01 = &item1;
+    gm.items.TextItem02 = &item2;
 
     for (GameObject* o : {&endless, &stage, &count, &red, &item1, &item2}) o->SetActive(false);
 }

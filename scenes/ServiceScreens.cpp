@@ -41,10 +41,10 @@ Button* ButtonNamed(GameObject& canvas, const char* name) {
 void BindReward(GameObject& canvas, GameManager& gm, const char* name, int kind, int target) {
     Button* b = ButtonNamed(canvas, name);
     if (!b) return;
-    b->Bind("AdsRewerd(" + std::to_string(kind) + ")", gm, &GameManager::AdsRewerd, kind);
+    b->Bind("AdsRewerd(" + std::to_string(kind) + ")", gm.adverts, &Adverts::AdsRewerd, kind);
     if (target > 0)
-        b->Bind("SetUads(" + std::to_string(target) + ")", gm, &GameManager::SetUads, target);
-    b->Bind("ShowRAd()", gm, &GameManager::ShowRAd);
+        b->Bind("SetUads(" + std::to_string(target) + ")", gm.adverts, &Adverts::SetUads, target);
+    b->Bind("ShowRAd()", gm.adverts, &Adverts::ShowRAd);
 }
 
 // A bonus control pays once: it hides itself after paying.
@@ -52,12 +52,13 @@ void BindBonus(GameObject& canvas, GameManager& gm, const char* name, int k) {
     GameObject* o = Named(canvas, name);
     Button* b = o ? o->GetComponent<Button>() : nullptr;
     if (!b) return;
-    b->Bind("GetBonus(" + std::to_string(k) + ")", gm, &GameManager::GetBonus, k);
+    b->Bind("GetBonus(" + std::to_string(k) + ")", gm.adverts, &Adverts::GetBonus, k);
     Show(*b, "SetActive(false)", *o, false);
 }
 
 void BindInterstitial(GameObject& canvas, GameManager& gm, const char* name) {
-    if (Button* b = ButtonNamed(canvas, name)) b->Bind("AdmobShow()", gm, &GameManager::AdmobShow);
+    if (Button* b = ButtonNamed(canvas, name))
+        b->Bind("AdmobShow()", gm.adverts, &Adverts::AdmobShow);
 }
 
 void AdvertBindings(GameObject& canvas, GameManager& gm) {
@@ -72,11 +73,11 @@ void AdvertBindings(GameObject& canvas, GameManager& gm) {
     BindInterstitial(canvas, gm, "goverButton");
     BindInterstitial(canvas, gm, "ButtonNextStage");
     BindInterstitial(canvas, gm, "ButtonStageRetry");
-    gm.panelBoost = Named(canvas, "panelBoost");
+    gm.adverts.panelBoost = Named(canvas, "panelBoost");
 
     if (GameObject* gover = Named(canvas, "goverButton")) {
         auto reveal = std::make_shared<AnimationClip>(kRevealSec);
-        reveal->Event(kRevealSec, "GoverAdsLineOn()", gm, &GameManager::GoverAdsLineOn);
+        reveal->Event(kRevealSec, "GoverAdsLineOn()", gm.adverts, &Adverts::GoverAdsLineOn);
         clips::Animate(*gover, reveal);
     }
     if (GameObject* clear = Named(canvas, "stClearPanel")) {
@@ -94,9 +95,9 @@ void RateOffer(GameObject& canvas, GameManager& gm) {
     GameObject& rate = WordsButton(canvas, "ratebutton", "RATE PLINKROW", "평가하기", {0, -465},
                                    {420, 90}, ui::ButtonStyle::Secondary());
     Button& b = ButtonOf(rate);
-    b.Bind("Rate()", gm, &GameManager::Rate);
+    b.Bind("Rate()", gm.links, &StoreLinks::Rate);
     Show(b, "ratebutton.SetActive(false)", rate, false);
-    gm.ratebutton = &rate;
+    gm.links.ratebutton = &rate;
     rate.SetActive(false);
 }
 
@@ -116,7 +117,7 @@ void HomeButtons(GameObject& home, GameObject& moreGames, LeaderboardManager& bo
     ButtonOf(WordsButton(home, "ButtonShare", "SHARE", "공유", {80, -330}, {150, 110}, icon))
         .Bind("ShareSSimage()", share, &sharingSSImage::ShareSSimage);
     ButtonOf(WordsButton(home, "ButtonRate", "RATE", "평가", {240, -330}, {150, 110}, icon))
-        .Bind("Rate()", gm, &GameManager::Rate);
+        .Bind("Rate()", gm.links, &StoreLinks::Rate);
     Button& more = ButtonOf(WordsButton(home, "ButtonMoreGames", "MORE GAMES", "더 많은 게임",
                                         {0, -460}, {460, 100}, icon));
     Show(more, "MoreGamesPanel.SetActive(true)", moreGames, true);
@@ -171,17 +172,17 @@ GameObject* Hand(GameObject& canvas, GameObject& home, const char* name, const c
 }
 
 void GuideHands(GameObject& canvas, GameObject& home, GameManager& gm) {
-    gm.guideHand01 = Hand(canvas, home, "guideHand01", "ButtonStage");
-    gm.guideHand02 = Hand(canvas, home, "guideHand02", "ButtonStageMode01");
-    gm.guideHand03 = Hand(canvas, home, "guideHand03", "ButtonStage01");
-    gm.guideHand04 = Hand(canvas, home, "guideHand04", "ButtonEndless");
-    gm.guideHand05 = Hand(canvas, home, "guideHand05", "ButtonEndlessMode01");
-    gm.guideHand06 = Hand(canvas, home, "guideHand06", "tutoPanelbutton");
-    gm.guideHand07 = Hand(canvas, home, "guideHand07", "ButtonItems");
+    gm.prompts.guideHand01 = Hand(canvas, home, "guideHand01", "ButtonStage");
+    gm.prompts.guideHand02 = Hand(canvas, home, "guideHand02", "ButtonStageMode01");
+    gm.prompts.guideHand03 = Hand(canvas, home, "guideHand03", "ButtonStage01");
+    gm.prompts.guideHand04 = Hand(canvas, home, "guideHand04", "ButtonEndless");
+    gm.prompts.guideHand05 = Hand(canvas, home, "guideHand05", "ButtonEndlessMode01");
+    gm.prompts.guideHand06 = Hand(canvas, home, "guideHand06", "tutoPanelbutton");
+    gm.prompts.guideHand07 = Hand(canvas, home, "guideHand07", "ButtonItems");
     // The shop hint points at the item control; using it once retires the hint.
     if (Button* items = ButtonNamed(canvas, "ButtonItems")) {
-        items->Bind("SetShophand()", gm, &GameManager::SetShophand);
-        GameObject* hand = gm.guideHand07;
+        items->Bind("SetShophand()", gm.prompts, &DailyPrompts::SetShophand);
+        GameObject* hand = gm.prompts.guideHand07;
         Show(*items, "guideHand07.SetActive(false)", *hand, false);
     }
 }
@@ -197,7 +198,7 @@ void ServiceScreens(GameObject& canvas, GameManager& gm) {
 
     AdvertBindings(canvas, gm);
     RateOffer(canvas, gm);
-    GameObject* home = gm.startPanel ? gm.startPanel : Named(canvas, "startPanel");
+    GameObject* home = gm.prompts.startPanel ? gm.prompts.startPanel : Named(canvas, "startPanel");
     GameObject& moreGames = MoreGamesPanel(canvas, links);
     if (home) {
         HomeButtons(*home, moreGames, boards, share, gm);

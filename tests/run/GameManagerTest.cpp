@@ -6,8 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/SecurePrefs.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/SecurePrefs.h"
 #include "platform/services/FakeAdService.h"
 #include "tests/support/SceneFixture.h"
 
@@ -52,8 +52,8 @@ class GameFlow : public SceneFixture {
 TEST_F(GameFlow, StartUpEndsAtHomeWithItsValuesAndPanelSound) {
     EXPECT_EQ(GameManager::state, kHome);
     EXPECT_FLOAT_EQ(float(GameManager::boost), 300.0f);
-    EXPECT_EQ(int(gm().boostX), 1);
-    EXPECT_EQ(int(gm().lineDir), 1);
+    EXPECT_EQ(int(gm().diaBoost.boostX), 1);
+    EXPECT_EQ(int(gm().endless.lineDir), 1);
     EXPECT_EQ(GameManager::tesselL, gm().tesselimageL01);
     EXPECT_EQ(int(GameManager::floor), 1);
     EXPECT_EQ(int(GameManager::conti), 1);
@@ -207,7 +207,7 @@ TEST_F(GameFlow, StageClearAndGameOverShowTheirPanels) {
 }
 
 TEST_F(GameFlow, StageClearsInTheFirstStepAfterAllBaseLinesArePassed) {
-    gm().stageGroups = 3;
+    gm().stages.stageGroups = 3;
     GameManager::state = kStagePlay;
     GameManager::stclear = 2;
     Frames(2);
@@ -262,7 +262,7 @@ TEST_F(GameFlow, TouchActsOnlyInPlayAndJumpsOnlyFromALine) {
         EXPECT_TRUE(IsActive("TextItem01")) << code;
     }
     const int jumps = Plays("jumpSE");
-    gm().stageGroups = 99;  // keeps the stage from clearing while the box flies
+    gm().stages.stageGroups = 99;  // keeps the stage from clearing while the box flies
     GameManager::state = kStagePlay;
     ASSERT_TRUE(Touch());
     EXPECT_EQ(GameManager::online, 0);
@@ -315,4 +315,13 @@ TEST_F(GameFlow, RunStateSurvivesASceneReload) {
     EXPECT_EQ(int(GameManager::gamemode), 3);
     EXPECT_EQ(int(GameManager::stage), 5);
     EXPECT_EQ(GameManager::state, kHome);
+}
+
+TEST_F(GameFlow, RestartDestroysTheBannerAndOpensTheOpeningScene) {
+    using Action = services::FakeAdService::Action;
+    using Format = services::FakeAdService::Format;
+    gm().ReStartApp();
+    EXPECT_EQ(Adverts().Count(Action::Destroy, Format::Banner), 1);
+    Frames(1);
+    EXPECT_EQ(Scene().name(), "start");
 }

@@ -148,7 +148,7 @@ TEST_F(LinePlay, ContinueAfterAFailingPiecePutsTheBoxOnAContinueLineBelowTheSlid
     ASSERT_EQ(GameManager::contiset, 1);
     ASSERT_EQ(GameManager::nowpoy, 2.0f);
 
-    gm().SetContiYes();
+    gm().continues.SetContiYes();
     EXPECT_FALSE(first->gameObject().activeSelf());  // replaced by the continue line
     EXPECT_TRUE(second->gameObject().activeSelf());
     EXPECT_EQ(int(second->passline), 0);

@@ -148,8 +148,8 @@ TEST_F(LineTemplatesTest, LandingSparksEndThemselves) {
 }
 
 TEST_F(LineTemplatesTest, PoolsGrowForTheLongestStageAndKeepTheCopies) {
-    gm().SetGameMode(10);
-    gm().SetStage(30);  // the last level: six sixteen-slot groups, 35 lines and 6 base lines
+    gm().stages.SetGameMode(10);
+    gm().stages.SetStage(30);  // the last level: six sixteen-slot groups, 35 lines and 6 base lines
     gm().SetState(StateCode::kStageAsked);
     Frames(1);
     EXPECT_EQ(Active("line16"), 35u);

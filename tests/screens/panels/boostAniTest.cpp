@@ -35,7 +35,7 @@ TEST_F(BoostAnimation, TheBoostStartAnimationRevealsSoundsShowsTheClockAndEnds) 
     Frames(1);
     ASSERT_TRUE(Adverts().UserWatchesToEnd());
     Frames(1);  // the reward and the close arrive: the boost starts
-    ASSERT_EQ(int(gm().boostX), 2);
+    ASSERT_EQ(int(gm().diaBoost.boostX), 2);
     EXPECT_TRUE(IsActive("panelBoostAni"));
     EXPECT_FALSE(IsActive("textboost"));
     EXPECT_FALSE(IsActive("boostTextStart"));    // the animation brings the clock up
@@ -67,7 +67,7 @@ TEST_F(BoostAnimation, TheBoostStartAnimationRevealsSoundsShowsTheClockAndEnds) 
 }
 
 TEST_F(BoostAnimation, StandsStillWhileTheGameClockIsStopped) {
-    gm().StartBoost();
+    gm().diaBoost.StartBoost();
     const int before = Plays("doublebonusSE");
     engine::Time::timeScale = 0.0f;
     Seconds(3);

@@ -79,11 +79,11 @@ TEST_F(DevPanel, ResetEmptiesTheWalletAtOnceAndEndsRunningCounts) {
 TEST_F(DevPanel, OpeningEveryStageShowsAfterTheNextLoad) {
     ASSERT_TRUE(Press("ButtonStLock"));
     for (int m = 1; m <= 10; ++m) EXPECT_EQ(GameManager::gstage[m], 1) << "not before a load";
-    gm().LoadRecords();
+    gm().records.LoadRecords();
     Reopen("stagegamemodePanel");
     const auto& locks = On<StageManager>("stagegamemodePanel").lock;
     for (int m = 2; m <= 10; ++m) EXPECT_FALSE(locks[m]->activeSelf()) << "mode " << m;
-    gm().SetGameMode(10);
+    gm().stages.SetGameMode(10);
     EXPECT_EQ(int(GameManager::stage), dev::kAllStagesCleared);
 }
 
@@ -93,7 +93,7 @@ TEST_F(DevPanel, OpeningEveryEndlessModeLeavesModeTensRecord) {
     EXPECT_EQ(Stored("tf"), 51);
     EXPECT_EQ(Stored("tf09"), 51);
     EXPECT_EQ(Stored("tf10"), 7);
-    gm().LoadRecords();
+    gm().records.LoadRecords();
     Reopen("EndlessModePanel");
     const auto& locks = On<endlessManager>("EndlessModePanel").lock;
     for (int m = 2; m <= 10; ++m) EXPECT_FALSE(locks[m]->activeSelf()) << "mode " << m;

@@ -6,7 +6,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/FakeGameServices.h"
 #include "run/SaveKeys.h"
-#include "tests/screens/services/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 using Action = services::FakeGameServices::Action;
 

@@ -7,7 +7,7 @@
 #include "platform/services/FakeStoreOpener.h"
 #include "platform/services/Services.h"
 #include "screens/SetUI.h"
-#include "tests/screens/services/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

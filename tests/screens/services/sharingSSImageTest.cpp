@@ -9,7 +9,7 @@
 #include "platform/services/FakeScreenCapture.h"
 #include "platform/services/FakeShareSheet.h"
 #include "platform/services/Services.h"
-#include "tests/screens/services/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

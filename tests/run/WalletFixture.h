@@ -43,7 +43,7 @@ class WalletGame : public SceneFixture {
     /// Stores the wallet and loads it as a run set-up does (no count is left running).
     void SetWallet(int diamonds) {
         engine::SecurePrefs::SetInt("dia", diamonds);
-        gm().LoadProgress();
+        gm().records.LoadProgress();
     }
     int Stored() const { return engine::SecurePrefs::GetInt("dia", -1); }
     /// Frames until no wallet count runs (or the limit).

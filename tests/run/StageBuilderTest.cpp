@@ -1,10 +1,12 @@
+#include "run/StageBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "config/StageLevelTable.h"
-#include "tests/run/stages/LineFixture.h"
+#include "tests/run/LineFixture.h"
 
 using namespace StateCode;
 
@@ -14,8 +16,8 @@ class StageBuild : public LineFixture {
   protected:
     /// Chooses mode and stage as the selection screens do, then builds the stage as state 21.
     void StartStage(int mode, int stage) {
-        gm().SetGameMode(mode);
-        gm().SetStage(stage);
+        gm().stages.SetGameMode(mode);
+        gm().stages.SetStage(stage);
         GameManager::state = kStageAsked;
         Frames(1);
         ASSERT_EQ(GameManager::state, kStageCountdown);
@@ -37,8 +39,8 @@ class StageBuild : public LineFixture {
 
 TEST_F(StageBuild, FirstStageOfTheFirstModeIsTwoLinesAndABaseLine) {
     StartStage(1, 1);
-    EXPECT_EQ(int(gm().level), 1);
-    EXPECT_EQ(int(gm().stageGroups), 1);
+    EXPECT_EQ(int(gm().stages.level), 1);
+    EXPECT_EQ(int(gm().stages.stageGroups), 1);
     EXPECT_EQ(int(GameManager::stageline), 3);
     EXPECT_TRUE(Shown(gm().box2));
     EXPECT_FALSE(Shown(gm().box4) || Shown(gm().box9) || Shown(gm().box16));
@@ -65,8 +67,8 @@ TEST_F(StageBuild, FirstStageOfTheFirstModeIsTwoLinesAndABaseLine) {
 TEST_F(StageBuild, LastStageOfTheLastModeStacksSixFasterGroups) {
     GameManager::gstage10 = 30;
     StartStage(10, 30);
-    EXPECT_EQ(int(gm().level), 60);
-    EXPECT_EQ(int(gm().stageGroups), 6);
+    EXPECT_EQ(int(gm().stages.level), 60);
+    EXPECT_EQ(int(gm().stages.stageGroups), 6);
     EXPECT_EQ(int(GameManager::stageline), 41);
     EXPECT_TRUE(Shown(gm().box16));
 
@@ -112,8 +114,8 @@ TEST_F(StageBuild, BaseLineHandsOverTheFaceOnlyWhereTheNextGroupNeedsAnother) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         ClearLines();
-        gm().level = c.level;
-        gm().BuildStageLevel();
+        gm().stages.level = c.level;
+        gm().stages.BuildStageLevel();
         EXPECT_EQ(gm().box2->activeSelf(), c.firstFace == 2);
         EXPECT_EQ(gm().box4->activeSelf(), c.firstFace == 4);
         EXPECT_EQ(gm().box9->activeSelf(), c.firstFace == 9);
@@ -129,8 +131,8 @@ TEST_F(StageBuild, EveryLevelSpawnsItsRowWithGroupsThatFillTheirFace) {
     for (const config::StageLevelRow& row : config::StageLevels()) {
         SCOPED_TRACE(row.level);
         ClearLines();
-        gm().level = row.level;
-        gm().BuildStageLevel();
+        gm().stages.level = row.level;
+        gm().stages.BuildStageLevel();
         const std::vector<Spawned> lines = ActiveLines();
         ASSERT_EQ(static_cast<int>(lines.size()), row.stageline);
         const auto groups = Groups(lines);
@@ -142,7 +144,7 @@ TEST_F(StageBuild, EveryLevelSpawnsItsRowWithGroupsThatFillTheirFace) {
                 if (!s.IsBase()) cells += s.bcount;
             EXPECT_EQ(cells, slots) << "group " << g;
         }
-        EXPECT_EQ(int(gm().stageGroups), row.stageGroups);
+        EXPECT_EQ(int(gm().stages.stageGroups), row.stageGroups);
         EXPECT_EQ(int(GameManager::stageline), row.stageline);
     }
 }
@@ -151,8 +153,8 @@ TEST_F(StageBuild, OrdinaryLinesAlternateTheirDirectionAcrossBaseLines) {
     for (int level : {9, 23, 53}) {
         SCOPED_TRACE(level);
         ClearLines();
-        gm().level = level;
-        gm().BuildStageLevel();
+        gm().stages.level = level;
+        gm().stages.BuildStageLevel();
         const std::vector<Spawned> lines = OrdinaryLines();
         ASSERT_GT(lines.size(), 2u);
         for (std::size_t i = 1; i < lines.size(); ++i)
@@ -165,8 +167,8 @@ TEST_F(StageBuild, EachGroupHasOneColourAndNeverThePreviousGroupsOne) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);
         ClearLines();
-        gm().level = 60;
-        gm().BuildStageLevel();
+        gm().stages.level = 60;
+        gm().stages.BuildStageLevel();
         const auto groups = Groups(ActiveLines());
         ASSERT_EQ(groups.size(), 6u);
         for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -179,7 +181,7 @@ TEST_F(StageBuild, EachGroupHasOneColourAndNeverThePreviousGroupsOne) {
                 EXPECT_NE(colour, groups[g - 1].front().color) << "group " << g;
             }
         }
-        EXPECT_EQ(gm().lastColorIndex, gm().colorIndex);
+        EXPECT_EQ(gm().endless.lastColorIndex, gm().endless.colorIndex);
     }
 }
 
@@ -204,7 +206,7 @@ TEST_F(StageBuild, LaterModesStartFurtherIntoTheSameLevels) {
         std::vector<std::pair<std::string, int>> out;
         for (const Spawned& s : ActiveLines())
             out.emplace_back(s.tag, s.IsBase() ? s.lineSet : s.bcount);
-        return std::pair{int(gm().level), out};
+        return std::pair{int(gm().stages.level), out};
     };
     EXPECT_EQ(layout(2, 4), layout(1, 6));
     EXPECT_EQ(layout(10, 1), layout(9, 6));
@@ -213,43 +215,43 @@ TEST_F(StageBuild, LaterModesStartFurtherIntoTheSameLevels) {
 
 TEST_F(StageBuild, ChoosingAModeTakesItsNextStageAndLeavesTheLevel) {
     GameManager::gstage03 = 31;  // every stage of mode 3 cleared
-    gm().level = 12;
-    gm().SetGameMode(3);
+    gm().stages.level = 12;
+    gm().stages.SetGameMode(3);
     EXPECT_EQ(int(GameManager::gamemode), 3);
     EXPECT_EQ(int(GameManager::stage), 31);
-    EXPECT_EQ(int(gm().level), 12);
+    EXPECT_EQ(int(gm().stages.level), 12);
 
-    gm().SetStage(7);
+    gm().stages.SetStage(7);
     EXPECT_EQ(int(GameManager::stage), 7);
-    EXPECT_EQ(int(gm().level), 7 + 4);
+    EXPECT_EQ(int(gm().stages.level), 7 + 4);
 }
 
 TEST_F(StageBuild, ModesOutsideOneToTenLeaveStageAndLevelAsTheyAre) {
     GameManager::stage = 9;
-    gm().level = 21;
+    gm().stages.level = 21;
     for (int mode : {0, 11, -3}) {
         SCOPED_TRACE(mode);
-        gm().SetGameMode(mode);
+        gm().stages.SetGameMode(mode);
         EXPECT_EQ(int(GameManager::gamemode), mode);
         EXPECT_EQ(int(GameManager::stage), 9);
-        gm().SetStage(4);
+        gm().stages.SetStage(4);
         EXPECT_EQ(int(GameManager::stage), 4);
-        EXPECT_EQ(int(gm().level), 21);
+        EXPECT_EQ(int(gm().stages.level), 21);
         GameManager::stage = 9;
     }
 }
 
 TEST_F(StageBuild, ALevelWithoutARowBuildsNothingAndKeepsTheStageValues) {
-    gm().stageGroups = 3;
+    gm().stages.stageGroups = 3;
     GameManager::stageline = 12;
     gm().ShowBox(9);
     for (int level : {0, 61, -1}) {
         SCOPED_TRACE(level);
         ClearLines();
-        gm().level = level;
-        gm().BuildStageLevel();
+        gm().stages.level = level;
+        gm().stages.BuildStageLevel();
         EXPECT_TRUE(ActiveLines().empty());
-        EXPECT_EQ(int(gm().stageGroups), 3);
+        EXPECT_EQ(int(gm().stages.stageGroups), 3);
         EXPECT_EQ(int(GameManager::stageline), 12);
         EXPECT_TRUE(gm().box9->activeSelf());
     }
@@ -259,7 +261,7 @@ TEST_F(StageBuild, NextStageBuildsTheFollowingLevel) {
     StartStage(4, 5);  // level 12
     gm().NextStage();
     EXPECT_EQ(int(GameManager::stage), 6);
-    EXPECT_EQ(int(gm().level), 13);
+    EXPECT_EQ(int(gm().stages.level), 13);
     Frames(1);
     EXPECT_EQ(GameManager::state, kStageCountdown);
     EXPECT_EQ(int(GameManager::stageline), config::FindStageLevel(13)->stageline);
@@ -269,24 +271,24 @@ TEST_F(StageBuild, NextStageBuildsTheFollowingLevel) {
 TEST_F(StageBuild, AMissingPooledLineIsLeftOutAndTheRestStillSpawns) {
     ClearLines();
     LimitPool("line2", 1);
-    const int dirBefore = gm().lineDir;
-    gm().level = 1;
-    gm().BuildStageLevel();
+    const int dirBefore = gm().endless.lineDir;
+    gm().stages.level = 1;
+    gm().stages.BuildStageLevel();
     const std::vector<Spawned> lines = ActiveLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].tag, "line2");
     EXPECT_FLOAT_EQ(lines[0].y, 0);
     EXPECT_EQ(lines[1].tag, "bline");
     EXPECT_FLOAT_EQ(lines[1].y, 4);
-    EXPECT_EQ(int(gm().lineDir), -dirBefore) << "only the spawned line flips the direction";
-    EXPECT_EQ(int(gm().stageGroups), 1);
+    EXPECT_EQ(int(gm().endless.lineDir), -dirBefore) << "only the spawned line flips the direction";
+    EXPECT_EQ(int(gm().stages.stageGroups), 1);
 }
 
 TEST_F(StageBuild, WithNoBaseLineInThePoolTheGroupsLinesStillSpawn) {
     ClearLines();
     LimitPool("bline", 0);
-    gm().level = 9;
-    gm().BuildStageLevel();
+    gm().stages.level = 9;
+    gm().stages.BuildStageLevel();
     const std::vector<Spawned> lines = ActiveLines();
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_FLOAT_EQ(lines[4].y, 10) << "the nine-slot group starts above the missing base line";
@@ -297,10 +299,10 @@ TEST_F(StageBuild, TheSameSeedBuildsTheSameStage) {
     auto build = [&] {
         engine::Random::Seed(99);
         ClearLines();
-        gm().lineDir = 1;
-        gm().lastColorIndex = 0;
-        gm().level = 44;
-        gm().BuildStageLevel();
+        gm().endless.lineDir = 1;
+        gm().endless.lastColorIndex = 0;
+        gm().stages.level = 44;
+        gm().stages.BuildStageLevel();
         std::vector<std::pair<float, engine::Color>> out;
         for (const Spawned& s : OrdinaryLines()) out.emplace_back(s.lineSpeed, s.color);
         return out;

@@ -1,13 +1,15 @@
+#include "run/Records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "WalletFixture.h"
 #include "config/ServiceIds.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/FakeGameServices.h"
 #include "run/InstanceManager.h"
+#include "tests/run/WalletFixture.h"
 
 using namespace StateCode;
 using Call = services::FakeGameServices::Call;
@@ -15,7 +17,7 @@ using Action = services::FakeGameServices::Action;
 
 namespace {
 
-class Records : public WalletGame {
+class RecordsTest : public WalletGame {
   protected:
     std::vector<Call> Reports(Action action) {
         std::vector<Call> out;
@@ -25,7 +27,7 @@ class Records : public WalletGame {
     }
     // A run of `mode` set up from what is stored now, as at the first run after a start-up.
     void SetUpRunOfMode(int mode) {
-        gm().LoadRecords();
+        gm().records.LoadRecords();
         GameManager::gamemode = mode;
         gm().GoHome();
     }
@@ -37,7 +39,7 @@ std::string Two(int n) {
 
 }  // namespace
 
-TEST_F(Records, FirstTimePlayerReadsEveryDefault) {
+TEST_F(RecordsTest, FirstTimePlayerReadsEveryDefault) {
     for (int m = 1; m <= 10; ++m) {
         EXPECT_EQ(int(GameManager::tfs[m]), 1) << m;
         EXPECT_EQ(int(GameManager::gstage[m]), 1) << m;
@@ -45,13 +47,14 @@ TEST_F(Records, FirstTimePlayerReadsEveryDefault) {
     EXPECT_EQ(int(GameManager::tf11), 10);
     EXPECT_EQ(int(GameManager::tf12), 10);
     EXPECT_EQ(int(GameManager::dia), 0);
-    EXPECT_EQ(int(gm().itemTutoDone), 0);
-    for (int flag : {gm().ach01, gm().ach02, gm().ach03, gm().ach04, gm().ach05, gm().linkDone,
-                     gm().rateDone, gm().shopHandDone})
+    EXPECT_EQ(int(gm().items.itemTutoDone), 0);
+    for (int flag :
+         {gm().records.ach01, gm().records.ach02, gm().records.ach03, gm().records.ach04,
+          gm().records.ach05, gm().links.linkDone, gm().links.rateDone, gm().prompts.shopHandDone})
         EXPECT_EQ(flag, 0);
 }
 
-class StoredRecords : public Records {
+class StoredRecords : public RecordsTest {
   protected:
     void Seed() override {
         engine::SecurePrefs::SetInt("tf", 12);
@@ -75,40 +78,40 @@ TEST_F(StoredRecords, StartUpLoadsRecordsProgressWalletAndFlagsUnderTheirKeys) {
     EXPECT_EQ(int(GameManager::gstage10), 31);
     EXPECT_EQ(int(GameManager::tf12), 7 + 31 + 8);
     EXPECT_EQ(int(GameManager::dia), 250);
-    EXPECT_EQ(int(gm().itemTutoDone), 1);
-    EXPECT_EQ(gm().ach01, 0);
-    EXPECT_EQ(gm().ach02, 1);
-    EXPECT_EQ(gm().linkDone, 1);
-    EXPECT_EQ(gm().rateDone, 0);
-    EXPECT_EQ(gm().shopHandDone, 1);
+    EXPECT_EQ(int(gm().items.itemTutoDone), 1);
+    EXPECT_EQ(gm().records.ach01, 0);
+    EXPECT_EQ(gm().records.ach02, 1);
+    EXPECT_EQ(gm().links.linkDone, 1);
+    EXPECT_EQ(gm().links.rateDone, 0);
+    EXPECT_EQ(gm().prompts.shopHandDone, 1);
 }
 
-TEST_F(Records, SetModeRecordSelectsTheModesRecordKeyBoardAndShapes) {
+TEST_F(RecordsTest, SetModeRecordSelectsTheModesRecordKeyBoardAndShapes) {
     for (int m = 1; m <= 10; ++m) {
         SCOPED_TRACE(m);
         engine::SecurePrefs::SetInt(m == 1 ? "tf" : "tf" + Two(m), 20 + m);
         SetUpRunOfMode(m);
-        EXPECT_EQ(int(gm().modeRecord), 20 + m);
-        EXPECT_EQ(std::string(gm().recordKey), m == 1 ? "tf" : "tf" + Two(m));
-        EXPECT_EQ(std::string(gm().boardId), ServiceIds::LeaderboardId(m));
+        EXPECT_EQ(int(gm().records.modeRecord), 20 + m);
+        EXPECT_EQ(std::string(gm().records.recordKey), m == 1 ? "tf" : "tf" + Two(m));
+        EXPECT_EQ(std::string(gm().records.boardId), ServiceIds::LeaderboardId(m));
         EXPECT_EQ(GameManager::tessel, engine::Sprite::Mode(m, engine::SpriteSize::Small));
         EXPECT_EQ(GameManager::tesselL, engine::Sprite::Mode(m, engine::SpriteSize::Large));
     }
     // No mode chosen: the last selection stands.
     SetUpRunOfMode(0);
-    EXPECT_EQ(std::string(gm().recordKey), "tf10");
-    EXPECT_EQ(int(gm().modeRecord), 30);
+    EXPECT_EQ(std::string(gm().records.recordKey), "tf10");
+    EXPECT_EQ(int(gm().records.modeRecord), 30);
 }
 
-TEST_F(Records, RecordTakesTheValueAsItStoodAtRunSetUp) {
+TEST_F(RecordsTest, RecordTakesTheValueAsItStoodAtRunSetUp) {
     SetUpRunOfMode(2);
     engine::SecurePrefs::SetInt("tf02", 80);
-    gm().LoadRecords();
+    gm().records.LoadRecords();
     EXPECT_EQ(int(GameManager::tf02), 80);
-    EXPECT_EQ(int(gm().modeRecord), 1);
+    EXPECT_EQ(int(gm().records.modeRecord), 1);
 }
 
-TEST_F(Records, FloorEqualToTheRecordIsNoRecord) {
+TEST_F(RecordsTest, FloorEqualToTheRecordIsNoRecord) {
     engine::SecurePrefs::SetInt("tf02", 30);
     SetUpRunOfMode(2);
     GameManager::floor = 30;
@@ -123,7 +126,7 @@ TEST_F(Records, FloorEqualToTheRecordIsNoRecord) {
     EXPECT_EQ(TextOf("TextBonusCount"), "30");
 }
 
-TEST_F(Records, NewRecordAddsTenToTheBonusAndIsStoredAndReported) {
+TEST_F(RecordsTest, NewRecordAddsTenToTheBonusAndIsStoredAndReported) {
     engine::SecurePrefs::SetInt("tf04", 20);
     engine::SecurePrefs::SetInt("tf07", 5);
     SetUpRunOfMode(4);
@@ -136,7 +139,7 @@ TEST_F(Records, NewRecordAddsTenToTheBonusAndIsStoredAndReported) {
     EXPECT_EQ(engine::SecurePrefs::GetInt("tf04", -1), 57);
     EXPECT_EQ(int(GameManager::tf04), 57);
     EXPECT_EQ(int(GameManager::tf11), 57 + 5 + 8);
-    EXPECT_EQ(int(gm().modeRecord), 20);  // until the next run set-up
+    EXPECT_EQ(int(gm().records.modeRecord), 20);  // until the next run set-up
     const std::vector<Call> scores = Reports(Action::ReportScore);
     ASSERT_EQ(scores.size(), 2u);
     EXPECT_EQ(scores[0].score, 57);
@@ -148,7 +151,7 @@ TEST_F(Records, NewRecordAddsTenToTheBonusAndIsStoredAndReported) {
 
     // The next game over below the new record hides the notices again.
     ASSERT_TRUE(Press("goverButton"));
-    EXPECT_EQ(int(gm().modeRecord), 57);
+    EXPECT_EQ(int(gm().records.modeRecord), 57);
     GameManager::floor = 57;
     GameManager::state = kEndlessGameOver;
     Frames(1);
@@ -157,7 +160,7 @@ TEST_F(Records, NewRecordAddsTenToTheBonusAndIsStoredAndReported) {
     EXPECT_EQ(Reports(Action::ReportScore).size(), 2u);
 }
 
-TEST_F(Records, AchievementsAreReportedForEveryFloorPassedInOrder) {
+TEST_F(RecordsTest, AchievementsAreReportedForEveryFloorPassedInOrder) {
     struct Case {
         int floor;
         std::vector<int> reported;
@@ -170,7 +173,7 @@ TEST_F(Records, AchievementsAreReportedForEveryFloorPassedInOrder) {
         const std::size_t before = Reports(Action::ReportAchievement).size();
         SetUpRunOfMode(1);
         GameManager::floor = c.floor;
-        gm().modeRecord = 10000;  // no record: only the achievements are reported
+        gm().records.modeRecord = 10000;  // no record: only the achievements are reported
         GameManager::state = kEndlessGameOver;
         Frames(1);
         const std::vector<Call> all = Reports(Action::ReportAchievement);
@@ -182,7 +185,7 @@ TEST_F(Records, AchievementsAreReportedForEveryFloorPassedInOrder) {
     }
 }
 
-TEST_F(Records, AnAcceptedAchievementIsNotReportedAgain) {
+TEST_F(RecordsTest, AnAcceptedAchievementIsNotReportedAgain) {
     SetUpRunOfMode(1);
     GameManager::floor = 150;
     GameManager::state = kEndlessGameOver;
@@ -193,14 +196,14 @@ TEST_F(Records, AnAcceptedAchievementIsNotReportedAgain) {
     EXPECT_EQ(Games().Count(Action::ReportAchievement), 2);
 
     SetUpRunOfMode(1);  // loads the flags
-    EXPECT_EQ(gm().ach01, 1);
+    EXPECT_EQ(gm().records.ach01, 1);
     GameManager::floor = 150;
     GameManager::state = kEndlessGameOver;
     Frames(1);
     EXPECT_EQ(Games().Count(Action::ReportAchievement), 2);
 }
 
-TEST_F(Records, StageClearStoresTheNextStageOnlyOnTheFirstClear) {
+TEST_F(RecordsTest, StageClearStoresTheNextStageOnlyOnTheFirstClear) {
     engine::SecurePrefs::SetInt("gstage03", 5);
     SetUpRunOfMode(3);
     GameManager::stage = 5;
@@ -226,7 +229,7 @@ TEST_F(Records, StageClearStoresTheNextStageOnlyOnTheFirstClear) {
     EXPECT_EQ(scores[1].score, 15);
 }
 
-TEST_F(Records, ClearingStageThirtyStoresThirtyOne) {
+TEST_F(RecordsTest, ClearingStageThirtyStoresThirtyOne) {
     engine::SecurePrefs::SetInt("gstage08", 30);
     SetUpRunOfMode(8);
     GameManager::stage = 30;
@@ -236,14 +239,14 @@ TEST_F(Records, ClearingStageThirtyStoresThirtyOne) {
     EXPECT_EQ(int(GameManager::gstage08), 31);
 }
 
-TEST_F(Records, LoadingTheProgressHalfwayThroughACountEndsIt) {
+TEST_F(RecordsTest, LoadingTheProgressHalfwayThroughACountEndsIt) {
     SetWallet(40);
     auto* bank = Scene().Find("InstanceManager")->GetComponent<InstanceManager>();
     bank->AddDia(300);
     Frames(150);
     ASSERT_GT(int(GameManager::dia), 40);
     ASSERT_LT(int(GameManager::dia), 340);
-    gm().LoadProgress();
+    gm().records.LoadProgress();
     EXPECT_EQ(int(GameManager::dia), 340);
     EXPECT_EQ(WalletCount::Running(), 0);
     Frames(200);

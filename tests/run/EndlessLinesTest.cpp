@@ -1,3 +1,5 @@
+#include "run/EndlessLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +10,13 @@
 #include <vector>
 
 #include "config/GroupColors.h"
-#include "tests/run/stages/LineFixture.h"
+#include "tests/run/LineFixture.h"
 
 using namespace StateCode;
 
 namespace {
 
-class EndlessLines : public LineFixture {
+class EndlessLinesTest : public LineFixture {
   protected:
     /// A run's set-up with every line off and none spawned yet.
     void FreshRun(int mode = 0) {
@@ -29,7 +31,7 @@ class EndlessLines : public LineFixture {
         std::set<engine::GameObject*> before;
         for (engine::GameObject* o : pool().pooledObjects)
             if (o->activeSelf()) before.insert(o);
-        gm().SpawnEndlessLine();
+        gm().endless.SpawnEndlessLine();
         for (engine::GameObject* o : pool().pooledObjects) {
             if (!o->activeSelf() || before.count(o) || !IsLineTag(o->tag())) continue;
             Spawned s = Read(*o);
@@ -76,7 +78,7 @@ class EndlessLines : public LineFixture {
 
 }  // namespace
 
-TEST_F(EndlessLines, StartUpShowsTwoTwoSlotLinesAndABaseLineHandingOverFour) {
+TEST_F(EndlessLinesTest, StartUpShowsTwoTwoSlotLinesAndABaseLineHandingOverFour) {
     const std::vector<Spawned> lines = ActiveLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].tag, "line2");
@@ -94,11 +96,11 @@ TEST_F(EndlessLines, StartUpShowsTwoTwoSlotLinesAndABaseLineHandingOverFour) {
     EXPECT_EQ(lines[2].lineSet, 2);
     EXPECT_EQ(lines[2].lineSetC, 2);
     EXPECT_EQ(GameManager::linebox, 2);
-    EXPECT_FLOAT_EQ(gm().nextLineY, 6.0f);
+    EXPECT_FLOAT_EQ(gm().endless.nextLineY, 6.0f);
 }
 
-TEST_F(EndlessLines, AnEndlessRunOfAModeStartsTheSameWayAtItsSpeed) {
-    gm().SetGameMode(5);
+TEST_F(EndlessLinesTest, AnEndlessRunOfAModeStartsTheSameWayAtItsSpeed) {
+    gm().stages.SetGameMode(5);
     GameManager::state = kEndlessAsked;
     Frames(1);
     const std::vector<Spawned> lines = ActiveLines();
@@ -114,7 +116,7 @@ TEST_F(EndlessLines, AnEndlessRunOfAModeStartsTheSameWayAtItsSpeed) {
     }
 }
 
-TEST_F(EndlessLines, GroupsFollowTheNinePatternsInOrderBelowFloor56) {
+TEST_F(EndlessLinesTest, GroupsFollowTheNinePatternsInOrderBelowFloor56) {
     struct Expected {
         const char* tag;
         int cells;  // per piece
@@ -147,7 +149,7 @@ TEST_F(EndlessLines, GroupsFollowTheNinePatternsInOrderBelowFloor56) {
     }
 }
 
-TEST_F(EndlessLines, Floor55KeepsFixedCountsAndFloor56TurnsTheNextGroupRandom) {
+TEST_F(EndlessLinesTest, Floor55KeepsFixedCountsAndFloor56TurnsTheNextGroupRandom) {
     FreshRun();
     GameManager::floor = 55;
     SpawnMany(3);  // the two-slot group and its base line
@@ -167,7 +169,7 @@ TEST_F(EndlessLines, Floor55KeepsFixedCountsAndFloor56TurnsTheNextGroupRandom) {
     for (const Spawned& s : groups[1].lines) EXPECT_EQ(s.tag, pattern == 10 ? "line9" : "line16");
 }
 
-TEST_F(EndlessLines, RandomGroupsAlwaysFillTheirFaceWithOneToThreeCellsAPiece) {
+TEST_F(EndlessLinesTest, RandomGroupsAlwaysFillTheirFaceWithOneToThreeCellsAPiece) {
     std::set<int> patternsSeen;
     std::set<int> countsSeen;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
@@ -197,7 +199,7 @@ TEST_F(EndlessLines, RandomGroupsAlwaysFillTheirFaceWithOneToThreeCellsAPiece) {
     EXPECT_EQ(countsSeen, (std::set<int>{1, 2, 3}));
 }
 
-TEST_F(EndlessLines, EveryGroupHasOneColourNeverThePreviousGroupsOne) {
+TEST_F(EndlessLinesTest, EveryGroupHasOneColourNeverThePreviousGroupsOne) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);
@@ -218,17 +220,17 @@ TEST_F(EndlessLines, EveryGroupHasOneColourNeverThePreviousGroupsOne) {
     }
 }
 
-TEST_F(EndlessLines, PickBoxColorNeverDrawsTheLastColour) {
+TEST_F(EndlessLinesTest, PickBoxColorNeverDrawsTheLastColour) {
     std::set<int> seen;
     for (int last = 0; last <= 8; ++last) {
         for (int i = 0; i < 40; ++i) {
-            gm().lastColorIndex = last;
-            gm().PickBoxColor();
-            ASSERT_NE(gm().colorIndex, last);
-            ASSERT_GE(gm().colorIndex, 1);
-            ASSERT_LE(gm().colorIndex, 8);
-            EXPECT_EQ(GameManager::boxsColor, *config::GroupColor(gm().colorIndex));
-            seen.insert(gm().colorIndex);
+            gm().endless.lastColorIndex = last;
+            gm().endless.PickBoxColor();
+            ASSERT_NE(gm().endless.colorIndex, last);
+            ASSERT_GE(gm().endless.colorIndex, 1);
+            ASSERT_LE(gm().endless.colorIndex, 8);
+            EXPECT_EQ(GameManager::boxsColor, *config::GroupColor(gm().endless.colorIndex));
+            seen.insert(gm().endless.colorIndex);
         }
     }
     EXPECT_EQ(seen.size(), 8u);
@@ -240,7 +242,7 @@ struct SpeedCase {
     float highest;
 };
 
-class EndlessSpeeds : public EndlessLines, public ::testing::WithParamInterface<SpeedCase> {};
+class EndlessSpeeds : public EndlessLinesTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(EndlessSpeeds, LinesSlideWithinTheModesRangeAndTheirBarsOneFaster) {
     const SpeedCase c = GetParam();
@@ -262,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EndlessSpeeds,
                              return "Mode" + std::to_string(info.param.mode);
                          });
 
-TEST_F(EndlessLines, OrdinaryLinesAlternateAndABaseLineDoesNotFlipTheDirection) {
+TEST_F(EndlessLinesTest, OrdinaryLinesAlternateAndABaseLineDoesNotFlipTheDirection) {
     FreshRun(3);
     const std::vector<Spawned> spawned = SpawnMany(40);
     std::vector<float> speeds;
@@ -272,70 +274,70 @@ TEST_F(EndlessLines, OrdinaryLinesAlternateAndABaseLineDoesNotFlipTheDirection) 
         EXPECT_LT(speeds[i - 1] * speeds[i], 0.0f) << "ordinary line " << i;
 }
 
-TEST_F(EndlessLines, NoFreeOrdinaryLineLeavesItOutWithoutCountingItsCells) {
+TEST_F(EndlessLinesTest, NoFreeOrdinaryLineLeavesItOutWithoutCountingItsCells) {
     FreshRun(6);
     LimitPool("line2", 0);
-    const int dir = gm().lineDir;
-    const float speedBefore = gm().randomLineSpeed;
+    const int dir = gm().endless.lineDir;
+    const float speedBefore = gm().endless.randomLineSpeed;
     EXPECT_FALSE(Spawn().has_value());
-    EXPECT_FLOAT_EQ(gm().nextLineY, 0);
-    EXPECT_EQ(gm().groupCellsLeft, 2);
-    EXPECT_EQ(int(gm().lineDir), dir);
-    EXPECT_NE(float(gm().randomLineSpeed), speedBefore) << "the speed draw stands";
-    EXPECT_GE(float(gm().lineSpeedUp), 3.0f);
+    EXPECT_FLOAT_EQ(gm().endless.nextLineY, 0);
+    EXPECT_EQ(gm().endless.groupCellsLeft, 2);
+    EXPECT_EQ(int(gm().endless.lineDir), dir);
+    EXPECT_NE(float(gm().endless.randomLineSpeed), speedBefore) << "the speed draw stands";
+    EXPECT_GE(float(gm().endless.lineSpeedUp), 3.0f);
 }
 
-TEST_F(EndlessLines, NoFreeBaseLineKeepsTheSwitchToItAndTheNewColour) {
+TEST_F(EndlessLinesTest, NoFreeBaseLineKeepsTheSwitchToItAndTheNewColour) {
     FreshRun();
     ASSERT_TRUE(Spawn(true).has_value());
     ASSERT_TRUE(Spawn(true).has_value());
     LimitPool("bline", 0);
-    const int colourBefore = gm().colorIndex;
+    const int colourBefore = gm().endless.colorIndex;
     EXPECT_FALSE(Spawn().has_value());
-    EXPECT_FLOAT_EQ(gm().nextLineY, 4);
-    EXPECT_EQ(int(gm().linePattern), 100);
-    EXPECT_EQ(int(gm().nextPattern), 2);
-    EXPECT_EQ(gm().nextLineTag, "bline");
-    EXPECT_NE(gm().colorIndex, colourBefore);
-    EXPECT_EQ(gm().lastColorIndex, gm().colorIndex);
+    EXPECT_FLOAT_EQ(gm().endless.nextLineY, 4);
+    EXPECT_EQ(int(gm().endless.linePattern), 100);
+    EXPECT_EQ(int(gm().endless.nextPattern), 2);
+    EXPECT_EQ(gm().endless.nextLineTag, "bline");
+    EXPECT_NE(gm().endless.colorIndex, colourBefore);
+    EXPECT_EQ(gm().endless.lastColorIndex, gm().endless.colorIndex);
     EXPECT_EQ(GameManager::linebox, 1) << "the face is only chosen with a base line";
 }
 
-TEST_F(EndlessLines, UnknownPatternsChangeNothing) {
+TEST_F(EndlessLinesTest, UnknownPatternsChangeNothing) {
     FreshRun();
-    gm().linePattern = 12;
-    gm().SetLinePattern();
-    EXPECT_EQ(gm().nextLineTag, "line2");
-    EXPECT_EQ(gm().lineBoxCount, 1);
-    EXPECT_EQ(gm().groupCellsLeft, 2);
+    gm().endless.linePattern = 12;
+    gm().endless.SetLinePattern();
+    EXPECT_EQ(gm().endless.nextLineTag, "line2");
+    EXPECT_EQ(gm().endless.lineBoxCount, 1);
+    EXPECT_EQ(gm().endless.groupCellsLeft, 2);
     for (int pattern : {0, 12, 100, -5}) {
         SCOPED_TRACE(pattern);
         GameManager::linebox = 7;
-        gm().nextPattern = pattern;
-        gm().SetLineBox();
+        gm().endless.nextPattern = pattern;
+        gm().endless.SetLineBox();
         EXPECT_EQ(GameManager::linebox, 7);
     }
 }
 
-TEST_F(EndlessLines, TheSameSeedSpawnsTheSameLines) {
+TEST_F(EndlessLinesTest, TheSameSeedSpawnsTheSameLines) {
     auto run = [&] {
         engine::Random::Seed(2024);
-        gm().lineDir = 1;
-        gm().lastColorIndex = 0;
+        gm().endless.lineDir = 1;
+        gm().endless.lastColorIndex = 0;
         FreshRun(7);
         GameManager::floor = 56;
         std::vector<std::tuple<std::string, int, float, int, int>> out;
         for (const Spawned& s : SpawnMany(80))
             out.emplace_back(s.tag, s.bcount, s.lineSpeed, s.lineSet, s.lineSetC);
-        return std::pair{out, gm().colorIndex};
+        return std::pair{out, gm().endless.colorIndex};
     };
     run();  // the first use of each pooled copy may draw for the copy itself
     const auto first = run();
     EXPECT_EQ(run(), first);
 }
 
-TEST_F(EndlessLines, EachJumpInEndlessPlayPutsTheNextLineOnTopAndStagePlayNone) {
-    gm().SetGameMode(1);
+TEST_F(EndlessLinesTest, EachJumpInEndlessPlayPutsTheNextLineOnTopAndStagePlayNone) {
+    gm().stages.SetGameMode(1);
     GameManager::state = kEndlessAsked;
     for (int i = 0; i < 400 && GameManager::state != kEndlessPlay; ++i) Frames(1);
     ASSERT_EQ(GameManager::state, kEndlessPlay);
@@ -350,15 +352,15 @@ TEST_F(EndlessLines, EachJumpInEndlessPlayPutsTheNextLineOnTopAndStagePlayNone) 
     EXPECT_EQ(lines.back().color, group2) << "the group after the base line has its own colour";
     EXPECT_NE(lines.back().color, lines.front().color);
 
-    gm().SetStage(1);
+    gm().stages.SetStage(1);
     GameManager::state = kStageAsked;
     Frames(1);
     for (int i = 0; i < 400 && GameManager::state != kStagePlay; ++i) Frames(1);
     ASSERT_EQ(GameManager::state, kStagePlay);
     const std::size_t before = ActiveLines().size();
-    const float nextY = gm().nextLineY;
+    const float nextY = gm().endless.nextLineY;
     ASSERT_TRUE(Touch());
     Frames(1);
     EXPECT_EQ(ActiveLines().size(), before);
-    EXPECT_FLOAT_EQ(gm().nextLineY, nextY);
+    EXPECT_FLOAT_EQ(gm().endless.nextLineY, nextY);
 }

@@ -1,3 +1,5 @@
+#include "run/Adverts.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,7 @@
 #include "platform/services/FakeAdService.h"
 #include "run/SaveKeys.h"
 #include "screens/DailyBonus.h"
-#include "tests/screens/services/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 using Format = services::FakeAdService::Format;
 using Action = services::FakeAdService::Action;
@@ -29,7 +31,7 @@ class Adverts_ : public ServicesFixture {
     }
     // Shows the rewarded advert and lets it open.
     void ShowAndOpen() {
-        gm().ShowRAd();
+        gm().adverts.ShowRAd();
         Frames(1);
     }
 };
@@ -67,8 +69,8 @@ TEST_P(RewardKinds, WatchedToTheEndPaysTheKindsAmountAndHidesItsControl) {
     if (c.hiddenControl) Reveal(c.hiddenControl);
     c.setUp();  // after the reveal: the daily bonus panel works out its day when shown
     Loaded();
-    gm().AdsRewerd(c.kind);
-    gm().SetUads(4);
+    gm().adverts.AdsRewerd(c.kind);
+    gm().adverts.SetUads(4);
     ShowAndOpen();
     EXPECT_EQ(GameManager::state, kHome);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
@@ -96,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Adverts_, DailyRewardMarksTheDayClaimedBeforeTheAdvertShows) {
     DailyBonus::days = 4;
-    gm().AdsRewerd(1);
-    EXPECT_EQ(int(gm().rewardAmount), 400);
+    gm().adverts.AdsRewerd(1);
+    EXPECT_EQ(int(gm().adverts.rewardAmount), 400);
     EXPECT_EQ(engine::SecurePrefs::GetInt(SaveKeys::DayButtonKey(4), 0), 1);
     EXPECT_EQ(Adverts().Count(Action::Show, Format::Rewarded), 0);
 }
@@ -106,7 +108,7 @@ TEST_F(Adverts_, ClosedEarlyPaysNothingRestartsTheClockAndAsksAgain) {
     GameManager::bonus = 37;
     Reveal("goverAdsButton");
     Loaded();
-    gm().AdsRewerd(3);
+    gm().adverts.AdsRewerd(3);
     ShowAndOpen();
     ASSERT_TRUE(Adverts().UserClosesEarly());
     Frames(1);
@@ -118,7 +120,7 @@ TEST_F(Adverts_, ClosedEarlyPaysNothingRestartsTheClockAndAsksAgain) {
 
 TEST_F(Adverts_, FailedLoadRestartsTheClockAndAsksAgain) {
     Adverts().ScriptLoads(Format::Rewarded, {Outcome::Fail});
-    gm().RequestRewardedAd();
+    gm().adverts.RequestRewardedAd();
     engine::Time::timeScale = 0.0f;  // as if the item panel or an advert had stopped it
     Loaded();
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
@@ -128,22 +130,22 @@ TEST_F(Adverts_, FailedLoadRestartsTheClockAndAsksAgain) {
 
 TEST_F(Adverts_, NothingLoadedShowsNothingAsksAgainAndKeepsTheChosenReward) {
     Adverts().ScriptLoads(Format::Rewarded, {Outcome::Fail, Outcome::Fail});
-    gm().RequestRewardedAd();
+    gm().adverts.RequestRewardedAd();
     Loaded();  // fails, and the handler asks again (which fails too, next frame)
     GameManager::state = kEndlessContinueOffer;
-    gm().AdsRewerd(6);
+    gm().adverts.AdsRewerd(6);
     const int before = Created(Format::Rewarded);
-    gm().ShowRAd();
+    gm().adverts.ShowRAd();
     EXPECT_EQ(Created(Format::Rewarded), before + 1);
     EXPECT_EQ(Adverts().Count(Action::Show, Format::Rewarded), 0);
     EXPECT_EQ(GameManager::state, kEndlessContinueOffer);
-    EXPECT_EQ(int(gm().rewardKind), 6);
+    EXPECT_EQ(int(gm().adverts.rewardKind), 6);
 }
 
 TEST_F(Adverts_, FailedShowAsksForANewAdvert) {
     Adverts().ScriptShows(Format::Rewarded, {Outcome::Fail});
     Loaded();
-    gm().ShowRAd();
+    gm().adverts.ShowRAd();
     Frames(1);
     EXPECT_EQ(Created(Format::Rewarded), 2);
     EXPECT_FALSE(Adverts().Showing().has_value());
@@ -152,7 +154,7 @@ TEST_F(Adverts_, FailedShowAsksForANewAdvert) {
 TEST_F(Adverts_, BoostAdvertPlaysTheDoubleSoundOnCloseEarnedOrNot) {
     for (bool watched : {true, false}) {
         Loaded();
-        gm().AdsRewerd(2);
+        gm().adverts.AdsRewerd(2);
         ShowAndOpen();
         const int before = Plays("doublebonusSE");
         ASSERT_TRUE(watched ? Adverts().UserWatchesToEnd() : Adverts().UserClosesEarly());
@@ -165,7 +167,7 @@ TEST_F(Adverts_, ContinueAdvertAddsAContinue) {
     GameManager::conti = 1;
     GameManager::state = kEndlessContinueOffer;
     Loaded();
-    gm().AdsRewerd(6);
+    gm().adverts.AdsRewerd(6);
     ShowAndOpen();
     ASSERT_TRUE(Adverts().UserWatchesToEnd());
     Frames(1);
@@ -177,7 +179,7 @@ TEST_F(Adverts_, InterstitialComesAtTheThirdCallThenEverySecond) {
     int shown = 0;
     std::string pattern;
     for (int call = 1; call <= 7; ++call) {
-        gm().AdmobShow();
+        gm().adverts.AdmobShow();
         const bool up = Adverts().Showing() == Format::Interstitial;
         pattern += up ? 'I' : '.';
         if (up) {
@@ -189,43 +191,43 @@ TEST_F(Adverts_, InterstitialComesAtTheThirdCallThenEverySecond) {
         }
     }
     EXPECT_EQ(pattern, "..I.I.I");
-    EXPECT_EQ(gm().playCount, 7);
+    EXPECT_EQ(gm().adverts.playCount, 7);
 }
 
 TEST_F(Adverts_, UnloadedInterstitialIsAskedForAgainAndTriedAtTheNextCall) {
-    gm().adCount = 2;
+    gm().adverts.adCount = 2;
     Adverts().ScriptLoads(Format::Interstitial, {Outcome::Fail});
-    gm().RequestInterstitial();
+    gm().adverts.RequestInterstitial();
     Frames(1);
-    gm().AdmobShow();
+    gm().adverts.AdmobShow();
     EXPECT_FALSE(Adverts().Showing().has_value());
-    EXPECT_EQ(int(gm().adCount), 2);
+    EXPECT_EQ(int(gm().adverts.adCount), 2);
     Frames(1);
-    gm().AdmobShow();
+    gm().adverts.AdmobShow();
     EXPECT_EQ(Adverts().Showing(), Format::Interstitial);
 }
 
 TEST_F(Adverts_, EarnedRewardPutsADueInterstitialBack) {
-    gm().adCount = 2;
+    gm().adverts.adCount = 2;
     Loaded();
-    gm().AdsRewerd(4);
+    gm().adverts.AdsRewerd(4);
     ShowAndOpen();
     Adverts().UserWatchesToEnd();
     Frames(1);
-    EXPECT_EQ(int(gm().adCount), 1);
+    EXPECT_EQ(int(gm().adverts.adCount), 1);
 }
 
 TEST_F(Adverts_, BannerAnswersOnlyOncePastTheFirstGroup) {
     Loaded();
-    gm().linePattern = 1;
-    gm().BadShow(0);
+    gm().endless.linePattern = 1;
+    gm().adverts.BadShow(0);
     EXPECT_TRUE(Adverts().BannerVisible());
-    gm().linePattern = 2;
-    gm().BadShow(0);
+    gm().endless.linePattern = 2;
+    gm().adverts.BadShow(0);
     EXPECT_FALSE(Adverts().BannerVisible());
-    gm().BadShow(7);
+    gm().adverts.BadShow(7);
     EXPECT_FALSE(Adverts().BannerVisible());
-    gm().BadShow(1);
+    gm().adverts.BadShow(1);
     EXPECT_TRUE(Adverts().BannerVisible());
 }
 
@@ -244,8 +246,8 @@ TEST_F(Adverts_, GetBonusPaysTheEndPanelsBonusTimesTheBoost) {
         const int before = BankedDia();
         GameManager::bonus = c.bonus;
         GameManager::stage = c.stage;
-        gm().boostX = c.boostX;
-        gm().GetBonus(c.k);
+        gm().diaBoost.boostX = c.boostX;
+        gm().adverts.GetBonus(c.k);
         EXPECT_EQ(BankedDia() - before, c.paid) << "GetBonus(" << c.k << ") boost " << c.boostX;
     }
 }
@@ -261,7 +263,7 @@ TEST_F(Adverts_, BonusControlPaysOnceAndHidesItself) {
 TEST_F(Adverts_, GameOverAdvertControlShowsFromFloorTen) {
     for (int floor : {9, 10}) {
         GameManager::floor = floor;
-        gm().GoverAdsLineOn();
+        gm().adverts.GoverAdsLineOn();
         EXPECT_EQ(Object("goverAdsButton").activeSelf(), floor > 9) << floor;
     }
 }
@@ -278,8 +280,8 @@ TEST_F(Adverts_, GameOverRevealsItsAdvertControlAfterTheHomeControlShows) {
 TEST_F(Adverts_, FinishBonusPaysAHundredAndClosesTheTutorial) {
     Reveal("PanelItemDesTuto");
     Object("touchButton").SetActive(false);
-    gm().FinishBonus();
-    EXPECT_EQ(int(gm().itemTutoDone), 1);
+    gm().items.FinishBonus();
+    EXPECT_EQ(int(gm().items.itemTutoDone), 1);
     EXPECT_EQ(engine::SecurePrefs::GetInt("slo", 0), 1);
     EXPECT_TRUE(Object("touchButton").activeSelf());
     EXPECT_FALSE(Object("PanelItemDesTuto").activeSelf());
@@ -298,11 +300,11 @@ TEST_F(Adverts_, EachAdvertControlChoosesItsRewardAndShowsTheAdvert) {
                                  {"stClearAdsButton", 5, 3}, {"ButtonContiAds", 6, 0}};
     for (const ControlCase& c : cases) {
         Loaded();
-        gm().rewardTarget = 0;
+        gm().adverts.rewardTarget = 0;
         Reveal(c.control);
         ASSERT_TRUE(Press(c.control));
-        EXPECT_EQ(int(gm().rewardKind), c.kind) << c.control;
-        EXPECT_EQ(gm().rewardTarget, c.target) << c.control;
+        EXPECT_EQ(int(gm().adverts.rewardKind), c.kind) << c.control;
+        EXPECT_EQ(gm().adverts.rewardTarget, c.target) << c.control;
         EXPECT_EQ(Adverts().Showing(), Format::Rewarded) << c.control;
         Frames(1);
         Adverts().UserClosesEarly();
@@ -312,10 +314,10 @@ TEST_F(Adverts_, EachAdvertControlChoosesItsRewardAndShowsTheAdvert) {
 
 TEST_F(Adverts_, LeavingAnEndPanelCountsTowardsTheInterstitial) {
     for (const char* control : {"goverButton", "ButtonNextStage", "ButtonStageRetry"}) {
-        const int before = gm().playCount;
+        const int before = gm().adverts.playCount;
         Reveal(control);
         ASSERT_TRUE(Press(control));
-        EXPECT_EQ(gm().playCount, before + 1) << control;
+        EXPECT_EQ(gm().adverts.playCount, before + 1) << control;
         Frames(1);
     }
 }

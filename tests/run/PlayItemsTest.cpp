@@ -1,10 +1,12 @@
+#include "run/PlayItems.h"
+
 #include <gtest/gtest.h>
 
-#include "WalletFixture.h"
 #include "pieces/boxMove.h"
 #include "pieces/lineMove.h"
 #include "platform/physics/Collider2D.h"
 #include "run/ObjectPooler.h"
+#include "tests/run/WalletFixture.h"
 
 using namespace StateCode;
 
@@ -52,14 +54,14 @@ TEST_F(Items, PanelOpensOnlyInPlayAndStopsTheClockUntilClosed) {
     for (int code : {kHome, kEndlessCountdown, kEndlessContinueOffer, kStageCountdown,
                      kStageContinueOffer, kEndlessGameOver}) {
         GameManager::state = code;
-        gm().UseItems();
+        gm().items.UseItems();
         EXPECT_FALSE(IsActive("PanelItems")) << code;
         EXPECT_EQ(engine::Time::timeScale, 1.0f) << code;
     }
     GameManager::state = kStagePlay;
-    gm().UseItems();
+    gm().items.UseItems();
     EXPECT_TRUE(IsActive("PanelItems"));
-    gm().PanelItemsOff();
+    gm().items.PanelItemsOff();
 
     GameManager::state = kEndlessPlay;
     const int sounds = Plays("itmesOnSE");
@@ -92,7 +94,7 @@ TEST_F(Items, ShortWalletRefusesWithTheFailSoundAndTheRedMark) {
         EXPECT_EQ(engine::Time::timeScale, 0.0f);
         EXPECT_FLOAT_EQ(float(GameManager::allspeed), 1.0f);
         EXPECT_FALSE(IsActive("TextItem01"));  // the hint comes only with a purchase
-        gm().PanelItemsOff();
+        gm().items.PanelItemsOff();
     }
 }
 
@@ -143,18 +145,18 @@ TEST_F(Items, SlowMotionWithExactlyItsPriceRunsThirtySecondsOfPlay) {
 
     Seconds(10);
     // The item panel stops its timer with the clock.
-    gm().UseItems();
+    gm().items.UseItems();
     const float left = GameManager::countItem2;
     Frames(120);
     EXPECT_EQ(GameManager::countItem2, left);
-    gm().PanelItemsOff();
+    gm().items.PanelItemsOff();
 
     Seconds(19.9);
     EXPECT_FLOAT_EQ(float(GameManager::allspeed), 0.5f);
     Seconds(0.2);
     EXPECT_FLOAT_EQ(float(GameManager::allspeed), 1.0f);
     EXPECT_FALSE(IsActive("TextItem03"));
-    EXPECT_EQ(gm().RoutineCount(GameManager::kSlowRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(PlayItems::kSlowRoutine), 0);
     FinishCounts();
     EXPECT_EQ(int(GameManager::dia), 0);
 }
@@ -168,7 +170,7 @@ TEST_F(Items, AFailEndsTheSlowMotion) {
     Frames(1);
     EXPECT_FLOAT_EQ(float(GameManager::allspeed), 1.0f);
     EXPECT_FALSE(IsActive("TextItem03"));
-    EXPECT_EQ(gm().RoutineCount(GameManager::kSlowRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(PlayItems::kSlowRoutine), 0);
 }
 
 TEST_F(Items, PurchasesCloseTogetherPayFromTheTotalNotTheShownWallet) {
@@ -178,15 +180,15 @@ TEST_F(Items, PurchasesCloseTogetherPayFromTheTotalNotTheShownWallet) {
     EXPECT_EQ(Stored(), 200);
     EXPECT_TRUE(IsActive("subingRed"));
     ASSERT_GT(int(GameManager::dia), 200);  // the count has only begun
-    gm().UseItems();
+    gm().items.UseItems();
     ASSERT_TRUE(Press("ButtonItem01"));
     EXPECT_EQ(Stored(), 0);
-    gm().UseItems();
+    gm().items.UseItems();
     const int fails = Plays("boxDeadSE");
     ASSERT_TRUE(Press("ButtonItem01"));  // the shown wallet still says otherwise
     EXPECT_EQ(Plays("boxDeadSE"), fails + 1);
     EXPECT_EQ(Stored(), 0);
-    gm().PanelItemsOff();
+    gm().items.PanelItemsOff();
     for (int n = 0; WalletCount::Running() > 0 && n < 1000; ++n) {
         Frames(1);
         ASSERT_GE(int(GameManager::dia), 0);
@@ -202,7 +204,7 @@ TEST_F(Items, BankingDuringASpendStoresTheTotalOfBoth) {
     OpenPanel();
     ASSERT_TRUE(Press("ButtonItem02"));
     Frames(3);
-    gm().AddDia(100);
+    gm().items.AddDia(100);
     EXPECT_EQ(Stored(), 350);
     EXPECT_EQ(Stored(), int(GameManager::dia) + WalletCount::Pending());
     FinishCounts();
@@ -225,7 +227,7 @@ TEST_F(Items, BarStopHoldsTheBarsForTenSecondsOfPlay) {
     Seconds(0.3);
     EXPECT_TRUE(line->lineScaleOn);
     EXPECT_FALSE(IsActive("TextItem02"));
-    EXPECT_EQ(gm().RoutineCount(GameManager::kLineStopRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(PlayItems::kLineStopRoutine), 0);
 }
 
 TEST_F(Items, ATouchEndsTheBarStopInTheNextFrame) {
@@ -237,20 +239,20 @@ TEST_F(Items, ATouchEndsTheBarStopInTheNextFrame) {
     EXPECT_FALSE(line->lineScaleOn);
     Frames(1);
     EXPECT_TRUE(line->lineScaleOn);
-    EXPECT_EQ(gm().RoutineCount(GameManager::kLineStopRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(PlayItems::kLineStopRoutine), 0);
 }
 
 TEST_F(Items, LineStopBoughtDuringTheBarStopDropsItsTimer) {
     SetWallet(1000);
     OpenPanel();
     ASSERT_TRUE(Press("ButtonItem02"));
-    gm().UseItems();
+    gm().items.UseItems();
     ASSERT_TRUE(Press("ButtonItem01"));
     EXPECT_EQ(Stored(), 750);
     EXPECT_FALSE(IsActive("TextItem02"));
     EXPECT_TRUE(IsActive("TextItem01"));
     EXPECT_TRUE(Object("ButtonItem01").activeSelf());  // item 1 may be bought again
-    EXPECT_EQ(gm().RoutineCount(GameManager::kLineStopRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(PlayItems::kLineStopRoutine), 0);
     Seconds(12);
     EXPECT_FALSE(line->lineScaleOn);
 }
@@ -263,7 +265,7 @@ TEST_F(Items, CountDownEndShowsThePurchaseControlsAgain) {
     GameManager::count = 3;
     GameManager::state = kEndlessCountdown;
     FramesWhile(kEndlessCountdown);
-    gm().UseItems();
+    gm().items.UseItems();
     EXPECT_TRUE(IsActive("ButtonItem02"));
 }
 
@@ -281,15 +283,15 @@ TEST_F(Items, DescriptionsShowOneAtATimeInPlaceOfTheirControl) {
     OpenPanel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
-        gm().ButtonItemDes(c.k);
+        gm().items.ButtonItemDes(c.k);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(IsActive(names[i]), c.shown[i]) << names[i];
-        gm().ButtonItemDes(7);  // no such description: nothing changes
+        gm().items.ButtonItemDes(7);  // no such description: nothing changes
         for (int i = 0; i < 6; ++i) EXPECT_EQ(IsActive(names[i]), c.shown[i]) << names[i];
     }
     ASSERT_TRUE(Press("ButtonItemDes02"));
     EXPECT_TRUE(IsActive("TextItemDes02"));
     ASSERT_TRUE(Press("ButtonItemsClose"));
-    gm().UseItems();
+    gm().items.UseItems();
     EXPECT_FALSE(IsActive("TextItemDes02"));
 }
 
@@ -320,8 +322,8 @@ TEST_P(ItemMarks, ShowForAPlayerFarEnoughOnWithTheTutorialFirst) {
     EXPECT_FALSE(IsActive("stageItemStar"));
     // Until the item tutorial is done it comes first, and the jump waits for it.
     EXPECT_EQ(IsActive("touchButton"), !marks);
-    if (gm().PanelItemDesTuto) {
-        EXPECT_EQ(gm().PanelItemDesTuto->activeSelf(), marks);
+    if (gm().items.PanelItemDesTuto) {
+        EXPECT_EQ(gm().items.PanelItemDesTuto->activeSelf(), marks);
     }
 
     GameManager::state = kEndlessFail;
@@ -330,7 +332,7 @@ TEST_P(ItemMarks, ShowForAPlayerFarEnoughOnWithTheTutorialFirst) {
     EXPECT_FALSE(IsActive("endItemStar"));
 
     Object("touchButton").SetActive(true);
-    gm().itemTutoDone = 1;
+    gm().items.itemTutoDone = 1;
     GameManager::count = 3;
     GameManager::state = kStageCountdown;
     FramesWhile(kStageCountdown);

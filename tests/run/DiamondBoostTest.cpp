@@ -1,6 +1,8 @@
+#include "run/DiamondBoost.h"
+
 #include <gtest/gtest.h>
 
-#include "WalletFixture.h"
+#include "tests/run/WalletFixture.h"
 
 using namespace StateCode;
 
@@ -11,13 +13,13 @@ class Boost : public WalletGame {
     // Seconds of boost left.
     float BoostLeft() { return float(GameManager::boost); }
     // The notice of a running boost is the scene's when a start animation brings it up.
-    bool NoticeExpected() { return gm().panelBoostAni == nullptr; }
+    bool NoticeExpected() { return gm().diaBoost.panelBoostAni == nullptr; }
 };
 
 }  // namespace
 
 TEST_F(Boost, StartUpOffersTheBoost) {
-    EXPECT_EQ(int(gm().boostX), 1);
+    EXPECT_EQ(int(gm().diaBoost.boostX), 1);
     EXPECT_FLOAT_EQ(BoostLeft(), 300.0f);
     EXPECT_TRUE(Object("boostStart").activeSelf());
     EXPECT_FALSE(IsActive("boostTextStart"));
@@ -29,8 +31,8 @@ TEST_F(Boost, StartUpOffersTheBoost) {
 }
 
 TEST_F(Boost, ClockRunsOnlyInPlay) {
-    gm().StartBoost();
-    EXPECT_EQ(int(gm().boostX), 2);
+    gm().diaBoost.StartBoost();
+    EXPECT_EQ(int(gm().diaBoost.boostX), 2);
     EXPECT_FALSE(Object("boostStart").activeSelf());
     EXPECT_EQ(IsActive("boostTextStart"), NoticeExpected());
     Seconds(5);  // at home
@@ -57,23 +59,23 @@ TEST_F(Boost, ClockRunsOnlyInPlay) {
         EXPECT_EQ(BoostLeft(), before) << code;
     }
     GameManager::state = kStagePlay;
-    gm().stageGroups = 99;
+    gm().stages.stageGroups = 99;
     const float before = BoostLeft();
     Seconds(3);
     EXPECT_NEAR(BoostLeft(), before - 3.0f, 1.0f);
 }
 
 TEST_F(Boost, EndsAfterItsLastSecondOfPlayAndIsOfferedAgain) {
-    gm().stageGroups = 99;
+    gm().stages.stageGroups = 99;
     GameManager::state = kStagePlay;
     GameManager::boost = 3.0f;
-    gm().StartBoost();
+    gm().diaBoost.StartBoost();
     Seconds(1.5);
-    EXPECT_EQ(int(gm().boostX), 2);
+    EXPECT_EQ(int(gm().diaBoost.boostX), 2);
     Seconds(2);
-    EXPECT_EQ(int(gm().boostX), 1);
+    EXPECT_EQ(int(gm().diaBoost.boostX), 1);
     EXPECT_FLOAT_EQ(BoostLeft(), 300.0f);
-    EXPECT_EQ(gm().RoutineCount(GameManager::kBoostRoutine), 0);
+    EXPECT_EQ(gm().RoutineCount(DiamondBoost::kBoostRoutine), 0);
     EXPECT_FALSE(IsActive("boostTextStart"));
     Seconds(3);
     EXPECT_FLOAT_EQ(BoostLeft(), 300.0f);
@@ -83,7 +85,7 @@ TEST_F(Boost, EndsAfterItsLastSecondOfPlayAndIsOfferedAgain) {
 }
 
 TEST_F(Boost, EndPanelsShowTheDoubleMarksWhileItRuns) {
-    gm().StartBoost();
+    gm().diaBoost.StartBoost();
     GameManager::state = kEndlessGameOver;
     Frames(1);
     EXPECT_TRUE(IsActive("boostTextEnd"));
@@ -93,7 +95,7 @@ TEST_F(Boost, EndPanelsShowTheDoubleMarksWhileItRuns) {
     EXPECT_TRUE(IsActive("boostTextStage"));
     EXPECT_TRUE(IsActive("boostX2StageBonus"));
 
-    gm().EndBoost();
+    gm().diaBoost.EndBoost();
     GameManager::state = kEndlessGameOver;
     Frames(1);
     EXPECT_TRUE(IsActive("goverButton"));
@@ -106,9 +108,9 @@ TEST_F(Boost, EndPanelsShowTheDoubleMarksWhileItRuns) {
 }
 
 TEST_F(Boost, OtherMultipliersChangeNothing) {
-    gm().ShowBoost(2);
+    gm().diaBoost.ShowBoost(2);
     for (int x : {0, 3, -1}) {
-        gm().ShowBoost(x);
+        gm().diaBoost.ShowBoost(x);
         EXPECT_FALSE(Object("boostStart").activeSelf());
     }
 }

@@ -1,6 +1,4 @@
-// GameManager: the endless line generator. Lines come in groups that fill the face exactly,
-// each closed by a base line and drawn in one colour; the groups follow the pattern table in
-// order and turn random from floor 56. The tables live in config/LinePatternTable.
+#include "run/EndlessLines.h"
 
 #include "config/GroupColors.h"
 #include "config/LinePatternTable.h"
@@ -8,10 +6,19 @@
 #include "pieces/lineMove.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "run/GameManager.h"
 #include "run/ObjectPooler.h"
+#include "run/RunState.h"
 
-void GameManager::SpawnEndlessLine() {
+void EndlessLines::ResetLines() {
+    nextLineY = 0;
+    linePattern = 1;
+    SetLinePattern();
+    lineSpeedUp = 2.0f;
+    lineScaleSpeedUp = 2.0f;
+    randomLineSpeed = 2.0f;
+}
+
+void EndlessLines::SpawnEndlessLine() {
     PickNextLine();
     lineSpeedUp = float(randomLineSpeed);
     lineScaleSpeedUp = randomLineSpeed + config::kBarSpeedOverSlide;
@@ -22,7 +29,7 @@ void GameManager::SpawnEndlessLine() {
             if (base) {
                 NextPatternAfterBonus();
                 if (auto* closing = o.GetComponentInChildren<baseline>(true)) {
-                    closing->lineSet = linebox;
+                    closing->lineSet = RunState::linebox;
                     closing->lineSetC = nextPattern;
                 }
                 return;
@@ -33,7 +40,7 @@ void GameManager::SpawnEndlessLine() {
                 move->lineSpeed = lineSpeedUp * static_cast<float>(int(lineDir));
                 move->lineScaleSpeed = float(lineScaleSpeedUp);
                 move->bcount = lineBoxCount;
-                move->lineboxColor = boxsColor;
+                move->lineboxColor = RunState::boxsColor;
             }
         });
     if (!line) return;
@@ -41,7 +48,7 @@ void GameManager::SpawnEndlessLine() {
     nextLineY += config::kEndlessLineSpacing;
 }
 
-void GameManager::PickNextLine() {
+void EndlessLines::PickNextLine() {
     PickLineSpeed();
     nextPattern = int(linePattern);
     if (groupCellsLeft != 0) return;
@@ -52,8 +59,8 @@ void GameManager::PickNextLine() {
     lastColorIndex = colorIndex;
 }
 
-void GameManager::NextPatternAfterBonus() {
-    if (floor < config::kRandomFromFloor) {
+void EndlessLines::NextPatternAfterBonus() {
+    if (RunState::floor < config::kRandomFromFloor) {
         linePattern = int(nextPattern);
     } else {
         const auto groups = config::RandomGroups();
@@ -67,8 +74,8 @@ void GameManager::NextPatternAfterBonus() {
     SetLineBox();
 }
 
-void GameManager::NextBoxCount() {
-    if (floor >= config::kRandomFromFloor) {
+void EndlessLines::NextBoxCount() {
+    if (RunState::floor >= config::kRandomFromFloor) {
         // Never more than the group still needs, so every group ends at exactly 0.
         if (groupCellsLeft == 2)
             lineBoxCount = engine::Random::Int(1, 2);
@@ -80,12 +87,12 @@ void GameManager::NextBoxCount() {
     groupCellsLeft -= lineBoxCount;
 }
 
-void GameManager::PickLineSpeed() {
-    if (const auto range = config::LineSpeedRangeOf(gamemode))
+void EndlessLines::PickLineSpeed() {
+    if (const auto range = config::LineSpeedRangeOf(RunState::gamemode))
         randomLineSpeed = engine::Random::Float(range->lowest, range->highest);
 }
 
-void GameManager::SetLinePattern() {
+void EndlessLines::SetLinePattern() {
     const config::LinePatternRow* row = config::FindLinePattern(linePattern);
     if (!row) return;
     nextLineTag = row->tag;
@@ -93,18 +100,18 @@ void GameManager::SetLinePattern() {
     if (row->groupCellsLeft) groupCellsLeft = *row->groupCellsLeft;
 }
 
-void GameManager::PickBoxColor() {
+void EndlessLines::PickBoxColor() {
     int number;
     do {
         number = engine::Random::Int(1, config::kGroupColorCount);
     } while (number == lastColorIndex);
     colorIndex = number;
-    boxsColor = *config::GroupColor(number);
+    RunState::boxsColor = *config::GroupColor(number);
 }
 
-void GameManager::SetLineBox() {
+void EndlessLines::SetLineBox() {
     const int pattern = nextPattern;
     if (pattern < config::kFirstPattern || pattern > config::kLastPattern) return;
     if (const config::LinePatternRow* row = config::FindLinePattern(pattern); row && row->linebox)
-        linebox = *row->linebox;
+        RunState::linebox = *row->linebox;
 }

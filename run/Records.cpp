@@ -1,6 +1,4 @@
-// GameManager: what the game remembers of the player's play between launches (the best floors
-// of every endless mode, the stage progress of every mode, their sums, the one-time flags), and
-// the scores and achievements it reports to the game services.
+#include "run/Records.h"
 
 #include <array>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/prefs/SecurePrefs.h"
 #include "run/GameManager.h"
 #include "run/SaveKeys.h"
+#include "run/Visibility.h"
 #include "run/Wallet.h"
 #include "screens/LeaderboardManager.h"
 
@@ -27,51 +26,53 @@ int SumOfModes(const std::array<engine::ObscuredInt, 11>& perMode) {
 
 }  // namespace
 
-void GameManager::SetModeRecord() {
-    const int mode = gamemode;
+void Records::SetModeRecord() {
+    const int mode = RunState::gamemode;
     if (!IsMode(mode)) return;
     const engine::Sprite small[] = {tesselimage01, tesselimage02, tesselimage03, tesselimage04,
                                     tesselimage05, tesselimage06, tesselimage07, tesselimage08,
                                     tesselimage09, tesselimage10};
-    const engine::Sprite large[] = {tesselimageL01, tesselimageL02, tesselimageL03, tesselimageL04,
-                                    tesselimageL05, tesselimageL06, tesselimageL07, tesselimageL08,
-                                    tesselimageL09, tesselimageL10};
-    tessel = small[mode - 1];
-    tesselL = large[mode - 1];
-    modeRecord = int(tfs[mode]);
+    const engine::Sprite large[] = {
+        gm.tesselimageL01, tesselimageL02, tesselimageL03, tesselimageL04, tesselimageL05,
+        tesselimageL06,    tesselimageL07, tesselimageL08, tesselimageL09, tesselimageL10};
+    RunState::tessel = small[mode - 1];
+    RunState::tesselL = large[mode - 1];
+    modeRecord = int(RunState::tfs[mode]);
     recordKey = SaveKeys::RecordKey(mode);
     boardId = ServiceIds::LeaderboardId(mode);
 }
 
-void GameManager::LoadRecords() {
-    for (int m = 1; m <= 10; ++m) tfs[m] = engine::SecurePrefs::GetInt(SaveKeys::RecordKey(m), 1);
-    tf11 = SumOfModes(tfs);
-    itemTutoDone = engine::SecurePrefs::GetInt(SaveKeys::kItemTutorial, 0);
+void Records::LoadRecords() {
+    for (int m = 1; m <= 10; ++m)
+        RunState::tfs[m] = engine::SecurePrefs::GetInt(SaveKeys::RecordKey(m), 1);
+    RunState::tf11 = SumOfModes(RunState::tfs);
+    gm.items.LoadTutorialDone();
     LoadProgress();
     ach01 = engine::Prefs::GetInt(SaveKeys::AchievementKey(1), 0);
     ach02 = engine::Prefs::GetInt(SaveKeys::AchievementKey(2), 0);
     ach03 = engine::Prefs::GetInt(SaveKeys::AchievementKey(3), 0);
     ach04 = engine::Prefs::GetInt(SaveKeys::AchievementKey(4), 0);
     ach05 = engine::Prefs::GetInt(SaveKeys::AchievementKey(5), 0);
-    linkDone = engine::Prefs::GetInt(SaveKeys::kLink, 0);
-    rateDone = engine::Prefs::GetInt(SaveKeys::kRate, 0);
-    shopHandDone = engine::Prefs::GetInt(SaveKeys::kShopHand, 0);
+    gm.links.LoadDone();
+    gm.prompts.LoadShopHandDone();
 }
 
-void GameManager::LoadProgress() {
+void Records::LoadProgress() {
     Wallet::Load();
-    for (int m = 1; m <= 10; ++m) gstage[m] = engine::SecurePrefs::GetInt(SaveKeys::StageKey(m), 1);
-    tf12 = SumOfModes(gstage);
+    for (int m = 1; m <= 10; ++m)
+        RunState::gstage[m] = engine::SecurePrefs::GetInt(SaveKeys::StageKey(m), 1);
+    RunState::tf12 = SumOfModes(RunState::gstage);
 }
 
-void GameManager::CheckNewRecord() {
+void Records::CheckNewRecord() {
+    const int floor = RunState::floor;
     if (floor <= modeRecord) {
         SetShown(newRecordText, false);
         SetShown(TopBonusPanel, false);
-        bonus = int(floor);
+        RunState::bonus = floor;
         return;
     }
-    bonus = floor + 10;
+    RunState::bonus = floor + 10;
     SetShown(newRecordText, true);
     SetShown(TopBonusPanel, true);
     // A run without a chosen mode has no key and no board to keep its record under.
@@ -83,7 +84,7 @@ void GameManager::CheckNewRecord() {
     ReportEndlessTotal();
 }
 
-void GameManager::CheckAchievements() {
+void Records::CheckAchievements() {
     struct Achievement {
         int floors;
         int number;
@@ -92,34 +93,36 @@ void GameManager::CheckAchievements() {
     const Achievement table[] = {
         {10, 1, ach01}, {100, 2, ach02}, {200, 3, ach03}, {400, 4, ach04}, {800, 5, ach05}};
     for (const Achievement& a : table)
-        if (floor > a.floors && a.done == 0) LeaderboardManager::ReportAchievement(a.number);
+        if (RunState::floor > a.floors && a.done == 0)
+            LeaderboardManager::ReportAchievement(a.number);
 }
 
-void GameManager::ReportFloor() {
-    LeaderboardManager::ReportScore(int(floor), boardId);
+void Records::ReportFloor() {
+    LeaderboardManager::ReportScore(int(RunState::floor), boardId);
 }
 
-void GameManager::ReportEndlessTotal() {
-    tf11 = SumOfModes(tfs);
-    LeaderboardManager::ReportScore(int(tf11),
+void Records::ReportEndlessTotal() {
+    RunState::tf11 = SumOfModes(RunState::tfs);
+    LeaderboardManager::ReportScore(int(RunState::tf11),
                                     ServiceIds::LeaderboardId(ServiceIds::kEndlessTotalBoard));
 }
 
-void GameManager::CheckClearBonus() {
-    const int mode = gamemode;
+void Records::CheckClearBonus() {
+    const int mode = RunState::gamemode;
     if (!IsMode(mode)) return;
-    SetShown(stClearBonusButton, stage == gstage[mode]);
+    SetShown(stClearBonusButton, RunState::stage == RunState::gstage[mode]);
 }
 
-void GameManager::SaveStageProgress() {
-    const int mode = gamemode;
-    if (IsMode(mode) && gstage[mode] < stage + 1)
+void Records::SaveStageProgress() {
+    const int mode = RunState::gamemode;
+    const int stage = RunState::stage;
+    if (IsMode(mode) && RunState::gstage[mode] < stage + 1)
         engine::SecurePrefs::SetInt(SaveKeys::StageKey(mode), stage + 1);
     LoadProgress();
 }
 
-void GameManager::ReportStageTotal() {
-    tf12 = SumOfModes(gstage);
-    LeaderboardManager::ReportScore(int(tf12),
+void Records::ReportStageTotal() {
+    RunState::tf12 = SumOfModes(RunState::gstage);
+    LeaderboardManager::ReportScore(int(RunState::tf12),
                                     ServiceIds::LeaderboardId(ServiceIds::kStageTotalBoard));
 }

@@ -1,5 +1,4 @@
-// GameManager: game modes, stages and the building of a stage level. A level is spawned whole
-// when its run starts; its rows live in config/StageLevelTable, this file only stacks them.
+#include "run/StageBuilder.h"
 
 #include "config/StageLevelTable.h"
 #include "pieces/baseline.h"
@@ -9,32 +8,33 @@
 #include "run/GameManager.h"
 #include "run/ObjectPooler.h"
 
-void GameManager::SetGameMode(int mode) {
-    gamemode = mode;
+void StageBuilder::SetGameMode(int mode) {
+    RunState::gamemode = mode;
     SetGameStage();
 }
 
-void GameManager::SetGameStage() {
-    const int mode = gamemode;
+void StageBuilder::SetGameStage() {
+    const int mode = RunState::gamemode;
     if (mode < 1 || mode > config::kStageModes) return;
-    stage = int(gstage[static_cast<std::size_t>(mode)]);
+    RunState::stage = int(RunState::gstage[static_cast<std::size_t>(mode)]);
 }
 
-void GameManager::SetStage(int number) {
-    stage = number;
+void StageBuilder::SetStage(int number) {
+    RunState::stage = number;
     SetLevel();
 }
 
-void GameManager::SetLevel() {
-    if (const auto offset = config::LevelOffset(gamemode)) level = stage + *offset;
+void StageBuilder::SetLevel() {
+    if (const auto offset = config::LevelOffset(RunState::gamemode))
+        level = RunState::stage + *offset;
 }
 
-void GameManager::BuildStageLevel() {
+void StageBuilder::BuildStageLevel() {
     const config::StageLevelRow* row = config::FindStageLevel(level);
     if (!row) return;
     stageGroups = row->stageGroups;
-    stageline = row->stageline;
-    ShowBox(row->firstFace);
+    RunState::stageline = row->stageline;
+    gm.ShowBox(row->firstFace);
 
     float y = 0;
     float speed = config::kFirstGroupSpeed;
@@ -52,9 +52,9 @@ void GameManager::BuildStageLevel() {
     }
 }
 
-void GameManager::BuildStageGroup(int code, float y, float speed, int nextFace) {
-    PickBoxColor();
-    lastColorIndex = colorIndex;
+void StageBuilder::BuildStageGroup(int code, float y, float speed, int nextFace) {
+    gm.endless.PickBoxColor();
+    gm.endless.lastColorIndex = gm.endless.colorIndex;
     const config::StageGroupRow* group = config::FindStageGroup(code);
     if (!group) return;
     for (int k = 0; k < group->lineCount; ++k)
@@ -64,8 +64,9 @@ void GameManager::BuildStageGroup(int code, float y, float speed, int nextFace) 
                    0, nextFace);
 }
 
-void GameManager::SpawnStageLine(std::string_view tag, float y, float speed, int cells,
-                                 int nextFace) {
+void StageBuilder::SpawnStageLine(std::string_view tag, float y, float speed, int cells,
+                                  int nextFace) {
+    engine::ObscuredInt& lineDir = gm.endless.lineDir;
     const bool base = tag == "bline";
     engine::GameObject* line = ObjectPooler::Spawn(tag, {0, y, 0}, [&](engine::GameObject& o) {
         if (base) {
@@ -80,9 +81,10 @@ void GameManager::SpawnStageLine(std::string_view tag, float y, float speed, int
             move->lineSpeed = engine::Random::Float(speed, speed + config::kStageSpeedSpread) *
                               static_cast<float>(int(lineDir));
             move->lineScaleSpeed =
-                static_cast<float>(int(stage)) * config::kBarSpeedPerStage + config::kBarSpeedBase;
+                static_cast<float>(int(RunState::stage)) * config::kBarSpeedPerStage +
+                config::kBarSpeedBase;
             move->bcount = cells;
-            move->lineboxColor = boxsColor;
+            move->lineboxColor = RunState::boxsColor;
         }
     });
     if (line && !base) lineDir = -lineDir;

@@ -1,12 +1,8 @@
-// GameManager: adverts and rewarded payouts. The advert service answers through events that
-// arrive at the start of a frame; every advert object serves one showing and is replaced after
-// it closes or fails, so a failure is answered by asking again.
+#include "run/Adverts.h"
 
 #include <string>
 
 #include "config/ServiceIds.h"
-#include "platform/engine/GameObject.h"
-#include "platform/prefs/SecurePrefs.h"
 #include "platform/services/AdRequest.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
@@ -15,7 +11,7 @@
 #include "run/InstanceManager.h"
 #include "run/Rewards.h"
 #include "run/SEmanager.h"
-#include "run/SaveKeys.h"
+#include "run/Visibility.h"
 #include "screens/DailyBonus.h"
 
 using namespace StateCode;
@@ -24,7 +20,7 @@ namespace {
 
 services::AdRequest NoPersonalisedAdverts() {
     services::AdRequest request;
-    request.extras[GameManager::kNoPersonalisedKey] = GameManager::kNoPersonalisedValue;
+    request.extras[Adverts::kNoPersonalisedKey] = Adverts::kNoPersonalisedValue;
     return request;
 }
 
@@ -33,15 +29,23 @@ void Fly(int target, int amount) {
         InstanceManager::instance->MakeBonusDia({0, 0, 0}, target, amount);
 }
 
-void Hide(engine::GameObject* object) {
-    if (object) object->SetActive(false);
-}
-
 }  // namespace
 
-void GameManager::OnAdsInitialized() {}
+void Adverts::InitializeService() {
+    services::Services::Adverts().Initialize([] {});
+}
 
-void GameManager::RequestRewardedAd() {
+void Adverts::RequestFirstAdverts() {
+    services::Services::Adverts().SetMediatedNetworkConsent(true);
+    RequestRewardedAd();
+    RequestBanner();
+    RequestInterstitial();
+    BadShow(1);
+}
+
+void Adverts::OnAdsInitialized() {}
+
+void Adverts::RequestRewardedAd() {
     services::RewardedAdEvents events;
     events.loaded = [this] { HandleRewardedAdLoaded(); };
     events.failedToLoad = [this](const std::string& error) { HandleRewardedAdFailedToLoad(error); };
@@ -52,10 +56,10 @@ void GameManager::RequestRewardedAd() {
     rewardedAd = services::Services::Adverts().CreateRewardedAd(
         std::string(ServiceIds::kRewardedUnitId), std::move(events));
     rewardedAd->Load(NoPersonalisedAdverts());
-    rewardcount = rewardcount + 1;
+    RunState::rewardcount = RunState::rewardcount + 1;
 }
 
-void GameManager::RequestInterstitial() {
+void Adverts::RequestInterstitial() {
     services::InterstitialAdEvents events;
     events.closed = [this] { HandleOnAdClosed(); };
     events.failedToLoad = [this](const std::string& error) { HandleOnAdFailedToLoad(error); };
@@ -65,66 +69,66 @@ void GameManager::RequestInterstitial() {
     interstitial->Load(NoPersonalisedAdverts());
 }
 
-void GameManager::RequestBanner() {
+void Adverts::RequestBanner() {
     bannerView =
         services::Services::Adverts().CreateBannerView(std::string(ServiceIds::kBannerUnitId));
     bannerView->Load(NoPersonalisedAdverts());
 }
 
-void GameManager::ShowRAd() {
+void Adverts::ShowRAd() {
     ShowRewardedAd();
 }
 
-void GameManager::ShowRewardedAd() {
+void Adverts::ShowRewardedAd() {
     if (rewardedAd && rewardedAd->IsLoaded()) {
         rewardedAd->Show();
-        state = kHome;
+        RunState::state = kHome;
     } else {
         RequestRewardedAd();
     }
 }
 
-void GameManager::HandleRewardedAdLoaded() {}
+void Adverts::HandleRewardedAdLoaded() {}
 
-void GameManager::HandleRewardedAdFailedToLoad(const std::string&) {
+void Adverts::HandleRewardedAdFailedToLoad(const std::string&) {
     GameClock::Set(GameClock::Reason::kRewardedAdFailedToLoad);
     RequestRewardedAd();
 }
 
-void GameManager::HandleRewardedAdOpening() {
+void Adverts::HandleRewardedAdOpening() {
     GameClock::Set(GameClock::Reason::kRewardedAdOpening);
 }
 
-void GameManager::HandleRewardedAdFailedToShow(const std::string&) {
+void Adverts::HandleRewardedAdFailedToShow(const std::string&) {
     RequestRewardedAd();
 }
 
-void GameManager::HandleUserEarnedReward() {
+void Adverts::HandleUserEarnedReward() {
     switch (int(rewardKind)) {
         case 1:
             Fly(rewardTarget, rewardAmount);
-            Hide(bonusPanel);
-            if (startPanel) startPanel->SetActive(true);
+            SetShown(gm.prompts.bonusPanel, false);
+            SetShown(gm.prompts.startPanel, true);
             break;
         case 2:
-            StartBoost();
-            Hide(panelBoost);
+            gm.diaBoost.StartBoost();
+            SetShown(panelBoost, false);
             break;
         case 3:
             Fly(rewardTarget, rewardAmount);
-            Hide(goverAdsButton);
+            SetShown(gm.goverAdsButton, false);
             break;
         case 4:
             Fly(rewardTarget, rewardAmount);
-            Hide(stGoverAdsButton);
+            SetShown(gm.stGoverAdsButton, false);
             break;
         case 5:
             Fly(rewardTarget, rewardAmount);
-            Hide(stClearAdsButton);
+            SetShown(gm.stClearAdsButton, false);
             break;
         case 6:
-            SetContiYes();
-            conti = conti + 1;
+            gm.continues.SetContiYes();
+            RunState::conti = RunState::conti + 1;
             break;
         default:
             break;
@@ -132,23 +136,23 @@ void GameManager::HandleUserEarnedReward() {
     if (adCount >= 2) adCount = 1;
 }
 
-void GameManager::HandleRewardedAdClosed() {
+void Adverts::HandleRewardedAdClosed() {
     GameClock::Set(GameClock::Reason::kAdvertClosed);
-    if (rewardKind == 2 && SEmanager::instance) SEmanager::instance->PlayDoubleBonusSE();
+    if (rewardKind == 2) SEmanager::Play(&SEmanager::PlayDoubleBonusSE);
     RequestRewardedAd();
 }
 
-void GameManager::HandleOnAdClosed() {
+void Adverts::HandleOnAdClosed() {
     GameClock::Set(GameClock::Reason::kAdvertClosed);
     RequestInterstitial();
     adCount = 1;
 }
 
-void GameManager::HandleOnAdFailedToLoad(const std::string&) {}
+void Adverts::HandleOnAdFailedToLoad(const std::string&) {}
 
-void GameManager::HandleLeavingApplication() {}
+void Adverts::HandleLeavingApplication() {}
 
-void GameManager::AdsRewerd(int kind) {
+void Adverts::AdsRewerd(int kind) {
     switch (kind) {
         case 1: {
             rewardKind = 1;
@@ -165,7 +169,7 @@ void GameManager::AdsRewerd(int kind) {
             break;
         case 3:
             rewardKind = 3;
-            rewardAmount = Rewards::EndlessAdvert(bonus);
+            rewardAmount = Rewards::EndlessAdvert(RunState::bonus);
             break;
         case 4:
             rewardKind = 4;
@@ -173,18 +177,18 @@ void GameManager::AdsRewerd(int kind) {
             break;
         case 5:
             rewardKind = 5;
-            rewardAmount = Rewards::StageClearAdvert(stage);
+            rewardAmount = Rewards::StageClearAdvert(RunState::stage);
             break;
         default:
             break;
     }
 }
 
-void GameManager::SetUads(int target) {
+void Adverts::SetUads(int target) {
     rewardTarget = target;
 }
 
-void GameManager::AdmobShow() {
+void Adverts::AdmobShow() {
     playCount += 1;
     if (adCount == 2) {
         if (interstitial && interstitial->IsLoaded()) {
@@ -198,25 +202,18 @@ void GameManager::AdmobShow() {
     }
 }
 
-void GameManager::BadShow(int mode) {
-    if (!bannerView || linePattern < 2) return;
+void Adverts::BadShow(int mode) {
+    if (!bannerView || gm.endless.linePattern < 2) return;
     if (mode == 0) bannerView->Hide();
     if (mode == 1) bannerView->Show();
 }
 
-void GameManager::GetBonus(int k) {
-    if (k == 1) Fly(4, bonus * boostX);
-    if (k == 2) Fly(3, Rewards::StageClearBonus(stage) * boostX);
+void Adverts::GetBonus(int k) {
+    const int boostX = gm.diaBoost.boostX;
+    if (k == 1) Fly(4, RunState::bonus * boostX);
+    if (k == 2) Fly(3, Rewards::StageClearBonus(RunState::stage) * boostX);
 }
 
-void GameManager::FinishBonus() {
-    Fly(4, Rewards::kItemTutorial);
-    if (touchButton) touchButton->SetActive(true);
-    Hide(PanelItemDesTuto);
-    itemTutoDone = 1;
-    engine::SecurePrefs::SetInt(SaveKeys::kItemTutorial, 1);
-}
-
-void GameManager::GoverAdsLineOn() {
-    if (goverAdsButton) goverAdsButton->SetActive(floor > 9);
+void Adverts::GoverAdsLineOn() {
+    if (gm.goverAdsButton) gm.goverAdsButton->SetActive(RunState::floor > 9);
 }

@@ -1,37 +1,41 @@
-// GameManager: the double-diamond boost. A rewarded advert starts it; while it runs the
-// end-of-run bonuses are doubled, and its clock only runs while a run is in play.
+#include "run/DiamondBoost.h"
 
 #include "run/GameManager.h"
+#include "run/Visibility.h"
 
-using namespace StateCode;
+void DiamondBoost::ResetBoost() {
+    RunState::boost = kBoostSec;
+    boostX = 1;
+}
 
-void GameManager::StartBoost() {
+void DiamondBoost::StartBoost() {
     SetShown(panelBoostAni, true);
     boostX = 2;
     // One clock: a second start while one runs would take two seconds a second.
-    StopRoutine(kBoostRoutine);
-    StartRoutine(kBoostRoutine, BoostRoutine());
+    gm.StopRoutine(kBoostRoutine);
+    gm.StartRoutine(kBoostRoutine, BoostRoutine());
     ShowBoost(2);
 }
 
-void GameManager::EndBoost() {
+void DiamondBoost::EndBoost() {
     boostX = 1;
-    boost = kBoostSec;
-    StopRoutine(kBoostRoutine);
+    RunState::boost = kBoostSec;
+    gm.StopRoutine(kBoostRoutine);
     ShowBoost(1);
 }
 
-engine::Routine GameManager::BoostRoutine() {
-    while (boost > 0.0f) {
-        if (state == kEndlessPlay || state == kStagePlay) {
-            boost = boost - 1.0f;
-            if (boost <= 0.0f) EndBoost();  // stops this routine: it ends at the next wait
+engine::Routine DiamondBoost::BoostRoutine() {
+    while (RunState::boost > 0.0f) {
+        if (StateCode::InPlay(RunState::state)) {
+            RunState::boost = RunState::boost - 1.0f;
+            if (RunState::boost <= 0.0f)
+                EndBoost();  // stops this routine: it ends at the next wait
         }
         co_await engine::WaitSeconds{1.0f};
     }
 }
 
-void GameManager::ShowBoost(int multiplier) {
+void DiamondBoost::ShowBoost(int multiplier) {
     if (multiplier != 1 && multiplier != 2) return;
     const bool on = multiplier == 2;
     // With the start animation in the scene, the animation brings the notice up itself, and the

@@ -1,9 +1,11 @@
+#include "run/Continues.h"
+
 #include <gtest/gtest.h>
 
-#include "WalletFixture.h"
 #include "pieces/box2.h"
 #include "pieces/lineMove.h"
 #include "run/ObjectPooler.h"
+#include "tests/run/WalletFixture.h"
 
 using namespace StateCode;
 
@@ -63,7 +65,7 @@ TEST_F(Continue, AFirstFailIsOfferedASecondEndsTheRun) {
     // Any other code is left to its own step.
     GameManager::conti = 1;
     GameManager::state = kHome;
-    gm().CheckConti();
+    gm().continues.CheckConti();
     EXPECT_EQ(GameManager::state, kHome);
 }
 
@@ -86,7 +88,7 @@ TEST_F(Continue, PaidAfterABarRanOutPutsTheBoxBackOnThatHeight) {
     EXPECT_EQ(Plays("buttonSE"), buttons + 1);
     EXPECT_FALSE(IsActive("contiPanel"));
     EXPECT_TRUE(IsActive("boxMove"));
-    EXPECT_FLOAT_EQ(gm().contiY, 2.0f);
+    EXPECT_FLOAT_EQ(gm().continues.contiY, 2.0f);
     EXPECT_EQ(Object("boxMove").transform().position(), (engine::Vector3{0, 2, 0}));
     ASSERT_NE(ContinueLine(), nullptr);
     EXPECT_EQ(ContinueLine()->transform().position(), (engine::Vector3{0, 2, 0}));
@@ -117,7 +119,7 @@ TEST_F(Continue, PaidAfterAFailingPieceRestartsItsLineAndRestoresTheFace) {
     ASSERT_TRUE(Press("ButtonContiPay"));
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(int(GameManager::floor), 8);
-    EXPECT_FLOAT_EQ(gm().contiY, 0.0f);
+    EXPECT_FLOAT_EQ(gm().continues.contiY, 0.0f);
     EXPECT_EQ(Object("boxMove").transform().position(), (engine::Vector3{0, 0, 0}));
     EXPECT_FALSE(below.gameObject().activeSelf());  // the continue line takes its place
     ASSERT_NE(ContinueLine(), nullptr);
@@ -126,7 +128,7 @@ TEST_F(Continue, PaidAfterAFailingPieceRestartsItsLineAndRestoresTheFace) {
     EXPECT_EQ(int(failing.passline), 0);
     EXPECT_EQ(failing.RoutineCount("MoveBoxes"), 1);
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(failing.Piece(k)->activeSelf()) << k;
-    EXPECT_EQ(gm().contiLineReset, 0);
+    EXPECT_EQ(gm().continues.contiLineReset, 0);
     EXPECT_EQ(face->black01, 1);
     EXPECT_EQ(face->black02, 0);
     EXPECT_EQ(GameManager::inblack01, 1);
@@ -183,11 +185,11 @@ TEST_F(Continue, DeclineEndsTheRunOfTheDisplayShown) {
     // Neither display shown: the code stays, for the continue too.
     Object("stageUI").SetActive(false);
     GameManager::state = kStageContinueOffer;
-    gm().ContiXbutton();
+    gm().continues.ContiXbutton();
     EXPECT_EQ(GameManager::state, kStageContinueOffer);
     GameManager::contiset = 2;
     GameManager::count = 6;
-    gm().SetContiYes();
+    gm().continues.SetContiYes();
     EXPECT_EQ(GameManager::state, kStageContinueOffer);
     EXPECT_FLOAT_EQ(GameManager::count, 6.0f);
 }
@@ -198,7 +200,7 @@ TEST_F(Continue, WithoutAKnownCauseOnlyTheOfferCloses) {
     GameManager::contiset = 0;
     GameManager::floor = 5;
     const float count = GameManager::count;
-    gm().SetContiYes();
+    gm().continues.SetContiYes();
     EXPECT_FALSE(IsActive("contiPanel"));
     EXPECT_EQ(GameManager::state, kEndlessContinueOffer);
     EXPECT_EQ(GameManager::count, count);

@@ -1,32 +1,17 @@
-// GameManager: the diamond wallet's own operations (banking, paying a continue, the spend
-// count) and the three play items bought with diamonds during a run: the item panel, which
-// stops the game clock while it is open, the purchase rules, each item's effect and timer, the
-// item marks shown when a run starts, the item tutorial's trigger and the item descriptions.
-//
-// Every price is tested and paid through the wallet (Wallet), against its total.
+#include "run/PlayItems.h"
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/prefs/SecurePrefs.h"
 #include "run/GameClock.h"
 #include "run/GameManager.h"
+#include "run/InstanceManager.h"
+#include "run/Rewards.h"
 #include "run/SEmanager.h"
+#include "run/SaveKeys.h"
+#include "run/Visibility.h"
 #include "run/Wallet.h"
 
-using namespace StateCode;
-
 namespace {
-
-bool Shown(const engine::GameObject* o) {
-    return o && o->activeSelf();
-}
-
-void PlayFail() {
-    if (SEmanager::instance) SEmanager::instance->PlayboxDeadSE();
-}
-
-void PlayButton() {
-    if (SEmanager::instance) SEmanager::instance->PlayButtonSE();
-}
 
 // Where the general item mark rests while it is hidden, so it comes back there.
 constexpr engine::Vector3 kItemStarRest{0, -6, 0};
@@ -38,89 +23,77 @@ bool ItemsUnlocked() {
 
 }  // namespace
 
-void GameManager::AddDia(int amount) {
-    Wallet::Bank(*this, amount);
+void PlayItems::AddDia(int amount) {
+    Wallet::Bank(gm, amount);
 }
 
-void GameManager::SubDia() {
-    if (!Wallet::Affords(contidia)) {
-        SetShown(subRed, true);
-        PlayFail();
-        return;
-    }
-    SetContiYes();
-    conti += 1;
-    if (Wallet::Spend(*this, contidia, subingRed)) PlayButton();
-}
-
-void GameManager::LineStopItem01() {
+void PlayItems::LineStopItem01() {
     BuyItem(kItem01Cost, 1);
 }
 
-void GameManager::LineStopItem02() {
+void PlayItems::LineStopItem02() {
     BuyItem(kItem02Cost, 2);
 }
 
-void GameManager::LineStopItem03() {
+void PlayItems::LineStopItem03() {
     BuyItem(kItem03Cost, 3);
 }
 
-void GameManager::BuyItem(int cost, int kind) {
+void PlayItems::BuyItem(int cost, int kind) {
     if (!Wallet::Affords(cost)) {
-        SetShown(subRed, true);
-        PlayFail();
+        gm.RefuseShortWallet();
         return;
     }
     // The total was tested above: the spend goes through.
-    const auto pay = [this, cost] { return Wallet::Spend(*this, cost, subingRed); };
+    const auto pay = [this, cost] { return Wallet::Spend(gm, cost, subingRed); };
     switch (kind) {
         case 3:
-            PlayButton();
+            SEmanager::Play(&SEmanager::PlayButtonSE);
             if (!pay()) return;
             SlowItem(1);
             break;
         case 2:
-            if (checkitem02 != 1) {
-                PlayFail();
+            if (RunState::checkitem02 != 1) {
+                SEmanager::Play(&SEmanager::PlayboxDeadSE);
                 return;
             }
-            PlayButton();
+            SEmanager::Play(&SEmanager::PlayButtonSE);
             if (!pay()) return;
             GameClock::Set(GameClock::Reason::kItemBought);
             SetItemPanel(2);
-            StopLineAll();
-            countItem = kItem02Sec;
+            gm.StopLineAll();
+            RunState::countItem = kItem02Sec;
             SetShown(TextItem02, true);
             // One timer: a second purchase in the same run restarts it rather than doubling it.
-            StopRoutine(kLineStopRoutine);
-            StartRoutine(kLineStopRoutine, LineStopRoutine());
+            gm.StopRoutine(kLineStopRoutine);
+            gm.StartRoutine(kLineStopRoutine, LineStopRoutine());
             SetShown(ButtonItem02, false);
             break;
         case 1:
-            if (checkitem01 != 1) {
-                PlayFail();
+            if (RunState::checkitem01 != 1) {
+                SEmanager::Play(&SEmanager::PlayboxDeadSE);
                 return;
             }
-            if (Shown(TextItem02)) {
+            if (IsShown(TextItem02)) {
                 TextItem02->SetActive(false);
-                StopRoutine(kLineStopRoutine);
+                gm.StopRoutine(kLineStopRoutine);
             }
-            PlayButton();
+            SEmanager::Play(&SEmanager::PlayButtonSE);
             if (!pay()) return;
             GameClock::Set(GameClock::Reason::kItemBought);
             SetItemPanel(2);
-            StopLineAll();
+            gm.StopLineAll();
             break;
         default:
             break;
     }
 }
 
-engine::Routine GameManager::LineStopRoutine() {
+engine::Routine PlayItems::LineStopRoutine() {
     for (;;) {
-        countItem -= engine::Time::deltaTime();
-        if (countItem <= 0) {
-            GoLineAll();
+        RunState::countItem -= engine::Time::deltaTime();
+        if (RunState::countItem <= 0) {
+            gm.GoLineAll();
             SetShown(TextItem02, false);
             co_return;
         }
@@ -128,30 +101,30 @@ engine::Routine GameManager::LineStopRoutine() {
     }
 }
 
-void GameManager::SlowItem(int mode) {
+void PlayItems::SlowItem(int mode) {
     switch (mode) {
         case 1:
             GameClock::Set(GameClock::Reason::kSlowMotionStarted);
             SetItemPanel(2);
-            allspeed = 0.5f;
-            countItem2 = kItem03Sec;
+            RunState::allspeed = 0.5f;
+            RunState::countItem2 = kItem03Sec;
             SetShown(TextItem03, true);
-            StopRoutine(kSlowRoutine);
-            StartRoutine(kSlowRoutine, SlowRoutine());
+            gm.StopRoutine(kSlowRoutine);
+            gm.StartRoutine(kSlowRoutine, SlowRoutine());
             SetShown(ButtonItem03, false);
             break;
         case 2:
-            if (allspeed < 1.0f) {
-                allspeed = 1.0f;
+            if (RunState::allspeed < 1.0f) {
+                RunState::allspeed = 1.0f;
                 SetShown(TextItem03, false);
                 SetItemPanel(4);
-                StopRoutine(kSlowRoutine);
+                gm.StopRoutine(kSlowRoutine);
             }
             break;
         case 3:
-            if (allspeed < 1.0f) {
-                StopRoutine(kSlowRoutine);
-                StartRoutine(kSlowRoutine, SlowRoutine());
+            if (RunState::allspeed < 1.0f) {
+                gm.StopRoutine(kSlowRoutine);
+                gm.StartRoutine(kSlowRoutine, SlowRoutine());
             }
             break;
         default:
@@ -159,10 +132,10 @@ void GameManager::SlowItem(int mode) {
     }
 }
 
-engine::Routine GameManager::SlowRoutine() {
+engine::Routine PlayItems::SlowRoutine() {
     for (;;) {
-        countItem2 -= engine::Time::deltaTime();
-        if (countItem2 <= 0) {
+        RunState::countItem2 -= engine::Time::deltaTime();
+        if (RunState::countItem2 <= 0) {
             SlowItem(2);  // stops this routine by name: it ends at the return below
             co_return;
         }
@@ -170,19 +143,19 @@ engine::Routine GameManager::SlowRoutine() {
     }
 }
 
-void GameManager::UseItems() {
-    if (state != kEndlessPlay && state != kStagePlay) return;
-    if (SEmanager::instance) SEmanager::instance->PlayItemsOnSE();
+void PlayItems::UseItems() {
+    if (!StateCode::InPlay(RunState::state)) return;
+    SEmanager::Play(&SEmanager::PlayItemsOnSE);
     SetItemPanel(3);
     GameClock::Set(GameClock::Reason::kItemPanelOpened);
 }
 
-void GameManager::PanelItemsOff() {
+void PlayItems::PanelItemsOff() {
     GameClock::Set(GameClock::Reason::kItemPanelClosed);
     SetItemPanel(2);
 }
 
-void GameManager::SetItemPanel(int mode) {
+void PlayItems::SetItemPanel(int mode) {
     switch (mode) {
         case 1:
             SetShown(ButtonItem01, true);
@@ -205,32 +178,45 @@ void GameManager::SetItemPanel(int mode) {
     }
 }
 
-void GameManager::SetItemStars(bool item1, bool item2, bool item3) {
+void PlayItems::SetItemStars(bool item1, bool item2, bool item3) {
     if (!item1 && ImageItemStar) ImageItemStar->transform().SetLocalPosition(kItemStarRest);
     SetShown(ImageItemStar, item1);
     SetShown(endItemStar, item2);
     SetShown(stageItemStar, item3);
 }
 
-void GameManager::ShowItemsEndless() {
+void PlayItems::ShowItemsEndless() {
+    ShowItemsUnlocked(true);
+}
+
+void PlayItems::ShowItemsStage() {
+    ShowItemsUnlocked(false);
+}
+
+void PlayItems::ShowItemsUnlocked(bool endless) {
     if (!ItemsUnlocked()) {
         SetItemStars(false, false, false);
         return;
     }
-    SetItemStars(true, true, false);
+    SetItemStars(true, endless, !endless);
     CheckItemDesTuto();
 }
 
-void GameManager::ShowItemsStage() {
-    if (!ItemsUnlocked()) {
-        SetItemStars(false, false, false);
-        return;
+void PlayItems::CloseItemsAtRunEnd() {
+    SetItemPanel(2);
+    SlowItem(2);
+    SetItemStars(false, false, false);
+}
+
+void PlayItems::EndItemNoticesOnTouch() {
+    if (IsShown(TextItem02)) {
+        TextItem02->SetActive(false);
+        RunState::countItem = 0;
     }
-    SetItemStars(true, false, true);
-    CheckItemDesTuto();
+    SetShown(TextItem01, false);
 }
 
-void GameManager::CheckItemDesTuto() {
+void PlayItems::CheckItemDesTuto() {
     if (itemTutoDone != 1) {
         SetShown(PanelItemDesTuto, true);
         SetShown(touchButton, false);
@@ -239,7 +225,20 @@ void GameManager::CheckItemDesTuto() {
     }
 }
 
-void GameManager::ButtonItemDes(int k) {
+void PlayItems::FinishBonus() {
+    if (InstanceManager::instance)
+        InstanceManager::instance->MakeBonusDia({0, 0, 0}, 4, Rewards::kItemTutorial);
+    SetShown(touchButton, true);
+    SetShown(PanelItemDesTuto, false);
+    itemTutoDone = 1;
+    engine::SecurePrefs::SetInt(SaveKeys::kItemTutorial, 1);
+}
+
+void PlayItems::LoadTutorialDone() {
+    itemTutoDone = engine::SecurePrefs::GetInt(SaveKeys::kItemTutorial, 0);
+}
+
+void PlayItems::ButtonItemDes(int k) {
     switch (k) {
         case 1:
             SetItemDes(true, false, false, true, false, true);
@@ -258,8 +257,8 @@ void GameManager::ButtonItemDes(int k) {
     }
 }
 
-void GameManager::SetItemDes(bool text1, bool button1, bool text2, bool button2, bool text3,
-                             bool button3) {
+void PlayItems::SetItemDes(bool text1, bool button1, bool text2, bool button2, bool text3,
+                           bool button3) {
     SetShown(TextItemDes01, text1);
     SetShown(ButtonItemDes01, button1);
     SetShown(TextItemDes02, text2);
