@@ -1,135 +1,139 @@
-// What a frame of the real game costs, headless: start-up to the home screen, a steady frame of
-// an endless run in play (the box standing on its platform while the lines slide above it), the
-// same frame also drawn offscreen with the software renderer, and the heap allocations a steady
-// frame makes. Memory is the resident size after the run, read from /proc. The "state" counter
-// shows the run was still in play (3) when timing ended.
+// What a frame of the real game costs, against a bare SDL2 frame measured in the same run:
+//  - BareSdlFrame: a 720 × 1280 software renderer cleared and presented, nothing else;
+//  - ActivePlayHeadless: a frame of an active endless run (a player jumping, landing, new lines
+//    spawned), no drawing;
+//  - ActivePlayDrawn: the same frame drawn on the 720 × 1280 software renderer and presented,
+//    each iteration also drawing one bare frame, so `x_bare` is the ratio of the two measured
+//    side by side (CPU time of this thread);
+//  - StartUpToFirstFrame: a new game up to its first drawn frame of the scene "game".
+// heap/frame counts every C allocator call (malloc, calloc, realloc, aligned) of a steady frame.
+// A run that ends despite the player is started again outside the figures (`restarts`).
+// Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-#include <string>
+#include <SDL.h>
 
-#include "app/GameHost.h"
-#include "app/Options.h"
-#include "platform/engine/Scene.h"
-#include "platform/prefs/SecurePrefs.h"
+#include "bench/ActiveRun.h"
+#include "bench/BareFrame.h"
+#include "bench/HeapCalls.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Button.h"
 #include "run/RunState.h"
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
+constexpr int kWarmUpFrames = 900;  // past the first lines, pool growth and every text seen once
 
-long ResidentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
-
-std::filesystem::path FreshDataDir() {
-    char tmpl[] = "/tmp/plinkrow-bench-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? dir : "/tmp";
-}
-
-app::Options BenchOptions() {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FreshDataDir();
-    o.seed = 7;
-    return o;
-}
-
-// A game in endless play.
-struct Run {
-    app::GameHost host{BenchOptions()};
-    engine::Button* touch = nullptr;
-
-    Run() {
-        // Today's daily bonus taken (the headless date is the 1st), so home shows.
-        engine::SecurePrefs::SetInt("daycheck", 2);
-        host.LoadScene("game");
-        host.StepFrames(1);
-        Press("ButtonEndless");
-        Press("ButtonEndlessMode01");
-        host.StepFrames(240);  // the count-down
-        touch = Button("touchButton");
-    }
-    engine::Button* Button(const char* name) {
-        engine::GameObject* o = host.scene()->Find(name);
-        return o ? o->GetComponent<engine::Button>() : nullptr;
-    }
-    void Press(const char* name) {
-        if (engine::Button* b = Button(name)) b->Press();
-    }
-    void Frame() { host.Step(1 / 60.0f); }
-};
-
-void BM_StartUpToHome(benchmark::State& state) {
-    for (auto _ : state) {
-        app::GameHost host(BenchOptions());
-        host.LoadScene("game");
-        host.StepFrames(1);
-        benchmark::DoNotOptimize(RunState::state);
-    }
-}
-BENCHMARK(BM_StartUpToHome)->Unit(benchmark::kMillisecond);
-
-void BM_PlayFrameHeadless(benchmark::State& state) {
-    Run run;
-    if (!run.touch) {
-        state.SkipWithError("the run did not start");
+void BM_BareSdlFrame(benchmark::State& state) {
+    bench::BareFrame bare;
+    if (!bare.ok()) {
+        state.SkipWithError(SDL_GetError());
         return;
     }
-    for (int i = 0; i < 600; ++i) run.Frame();  // past the first lines and pool growth
-    const long long before = g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        run.Frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
-    state.counters["RSS_KiB"] = static_cast<double>(ResidentKiB());
-    state.counters["state"] = RunState::state;
+    bare.Draw();
+    const long long before = bench::HeapCalls();
+    for (auto _ : state) bare.Draw();
+    state.counters["heap/frame"] = static_cast<double>(bench::HeapCalls() - before) /
+                                   static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayFrameRendered(benchmark::State& state) {
-    Run run;
+// One steady frame of the run, timed by this thread's CPU clock; heap calls counted around it.
+struct FrameMeter {
+    double cpuSec = 0;
+    long long heap = 0;
+    long frames = 0;
+
+    void Step(bench::ActiveRun& run) {
+        while (true) {
+            const long long h = bench::HeapCalls();
+            const double t = bench::ThreadCpuSec();
+            const bool steady = run.Step();
+            const double dt = bench::ThreadCpuSec() - t;
+            if (!steady) continue;
+            cpuSec += dt;
+            heap += bench::HeapCalls() - h;
+            ++frames;
+            return;
+        }
+    }
+};
+
+void Report(benchmark::State& state, const FrameMeter& m, const bench::ActiveRun& run) {
+    state.counters["heap/frame"] = static_cast<double>(m.heap) / static_cast<double>(m.frames);
+    state.counters["jumps"] = static_cast<double>(run.jumps());
+    state.counters["restarts"] = static_cast<double>(run.restarts());
+    state.counters["floor"] = static_cast<int>(RunState::floor);
+}
+
+void BM_ActivePlayHeadless(benchmark::State& state) {
+    bench::ActiveRun run;
+    run.WarmUp(kWarmUpFrames);
+    FrameMeter m;
+    for (auto _ : state) {
+        const double before = m.cpuSec;
+        m.Step(run);
+        state.SetIterationTime(m.cpuSec - before);
+    }
+    Report(state, m, run);
+}
+BENCHMARK(BM_ActivePlayHeadless)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ActivePlayDrawn(benchmark::State& state) {
+    bench::ActiveRun run;
     engine::OffscreenTarget target;
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
+    bench::BareFrame bare;
+    if (!target.ok() || !bare.ok()) {
+        state.SkipWithError("no software renderer");
         return;
     }
     engine::Renderer renderer(target.renderer());
-    for (int i = 0; i < 600; ++i) run.Frame();
+    run.host().engine().SetDrawHook([&](engine::Scene& scene) {
+        renderer.Draw(scene);
+        SDL_RenderPresent(target.renderer());
+    });
+    run.WarmUp(kWarmUpFrames);
+    FrameMeter m;
+    double bareSec = 0;
     for (auto _ : state) {
-        run.Frame();
-        renderer.Draw(*run.host.scene());
+        const double t = bench::ThreadCpuSec();
+        bare.Draw();
+        bareSec += bench::ThreadCpuSec() - t;
+        const double before = m.cpuSec;
+        m.Step(run);
+        state.SetIterationTime(m.cpuSec - before);
     }
+    run.host().engine().SetDrawHook(nullptr);
+    Report(state, m, run);
+    const double frames = static_cast<double>(m.frames);
+    state.counters["game_ms"] = m.cpuSec / frames * 1e3;
+    state.counters["bare_ms"] = bareSec / frames * 1e3;
+    state.counters["x_bare"] = m.cpuSec / bareSec;
+    state.counters["copies"] = renderer.lastStats().sprites + renderer.lastStats().images +
+                               renderer.lastStats().texts + renderer.lastStats().particles;
     state.SetLabel("software renderer, 720x1280 offscreen");
 }
-BENCHMARK(BM_PlayFrameRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivePlayDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        app::GameHost host(bench::ActiveRun::Options());
+        engine::OffscreenTarget target;
+        engine::Renderer renderer(target.renderer());
+        host.engine().SetDrawHook([&](engine::Scene& scene) {
+            renderer.Draw(scene);
+            SDL_RenderPresent(target.renderer());
+        });
+        host.LoadScene("game");
+        host.StepFrames(1);
+        host.engine().SetDrawHook(nullptr);
+        benchmark::DoNotOptimize(RunState::state);
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Counts every heap allocation of the process for the allocs/frame figure.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();
