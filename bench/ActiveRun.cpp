@@ -43,7 +43,8 @@ bool Fits(const CarriedPiece& piece) {
     if (piece.bcolor.a > 0 && piece.bcolor.r == 0 && piece.bcolor.g == 0 && piece.bcolor.b == 0)
         return false;  // black: deadly
     for (int k = 1; k <= CarriedPiece::kMaxSlots; ++k)
-        if (piece.black[static_cast<std::size_t>(k)] && RunState::inblack[static_cast<std::size_t>(k)])
+        if (piece.black[static_cast<std::size_t>(k)] &&
+            RunState::inblack[static_cast<std::size_t>(k)])
             return false;
     return true;
 }
@@ -77,7 +78,8 @@ void ActiveRun::StartRun() {
     m_host.StepFrames(2);
     Press("ButtonEndless");
     Press("ButtonEndlessMode01");
-    for (int i = 0; i < 600 && RunState::state != StateCode::kEndlessPlay; ++i) m_host.StepFrames(1);
+    for (int i = 0; i < 600 && RunState::state != StateCode::kEndlessPlay; ++i)
+        m_host.StepFrames(1);
     m_box = scene().Find("boxMove");
     engine::GameObject* touch = scene().Find("touchButton");
     m_touch = touch ? touch->GetComponent<engine::Button>() : nullptr;
@@ -113,7 +115,8 @@ bool ActiveRun::WantsJump() {
 }
 
 bool ActiveRun::Step() {
-    if (RunState::state != StateCode::kEndlessPlay && RunState::state != StateCode::kEndlessCountdown) {
+    if (RunState::state != StateCode::kEndlessPlay &&
+        RunState::state != StateCode::kEndlessCountdown) {
         ++m_restarts;
         StartRun();
         return false;

@@ -35,8 +35,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
     bare.Draw();
     const long long before = bench::HeapCalls();
     for (auto _ : state) bare.Draw();
-    state.counters["heap/frame"] = static_cast<double>(bench::HeapCalls() - before) /
-                                   static_cast<double>(state.iterations());
+    state.counters["heap/frame"] =
+        static_cast<double>(bench::HeapCalls() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
@@ -113,6 +113,10 @@ void BM_ActivePlayDrawn(benchmark::State& state) {
     state.counters["x_bare"] = m.cpuSec / bareSec;
     state.counters["copies"] = renderer.lastStats().sprites + renderer.lastStats().images +
                                renderer.lastStats().texts + renderer.lastStats().particles;
+    state.counters["cached"] = static_cast<double>(renderer.spriteCache().size());
+    state.counters["cache_KiB"] = static_cast<double>(renderer.spriteCache().bytes() / 1024);
+    state.counters["cache_made/frame"] = static_cast<double>(renderer.spriteCache().madeCount()) /
+                                         static_cast<double>(frames + kWarmUpFrames);
     state.SetLabel("software renderer, 720x1280 offscreen");
 }
 BENCHMARK(BM_ActivePlayDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);

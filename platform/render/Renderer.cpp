@@ -1,7 +1,9 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "platform/engine/Component.h"
@@ -45,7 +47,10 @@ const Camera* FirstActiveCamera(const Scene& scene) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : m_sdl(renderer), m_texts(renderer, m_fonts), m_sprites(renderer) {
+    : m_sdl(renderer),
+      m_texts(renderer, m_fonts),
+      m_sprites(renderer),
+      m_cache(renderer, m_sprites) {
     m_world.reserve(512);
     m_canvases.reserve(16);
     m_elements.reserve(512);
@@ -73,6 +78,7 @@ void Renderer::Draw(Scene& scene) {
     const CanvasMapping mapping = CanvasMapping::ForOutput(output);
     UISystem::CollectCanvases(scene, m_canvases);
     for (const Canvas* canvas : m_canvases) DrawCanvas(*canvas, mapping);
+    m_cache.EndFrame();
 }
 
 // --- world ---
@@ -214,17 +220,27 @@ void Renderer::DrawText(const Text& text, const CanvasMapping& mapping) {
 
 // --- sprites ---
 
+namespace {
+
+constexpr float kAxisEps = 1e-4f;
+
+bool AxisAligned(float a, float b, float c, float d) {
+    return std::abs(b) < kAxisEps && std::abs(c) < kAxisEps && a > 0 && d < 0;
+}
+
+}  // namespace
+
 void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, float x0, float y0,
                           float w, float h, float bx, float by) {
     SDL_Texture* tex = m_sprites.Get(sprite);
     if (!tex || w == 0 || h == 0) return;
     const int n = SpriteRaster::TextureSize(sprite.size);
     const SDL_Color c = ToSdl(color);
-    // A half-texture border (the bar's pill ends) leaves the middle slice two texels to stretch.
-    const int border =
-        std::min(n / 2 - 1, static_cast<int>(std::lround(SpriteRaster::SliceFraction(sprite.shape) *
-                                                         static_cast<float>(n))));
+    const int border = SpriteCache::TexelBorder(sprite);
     if (border == 0 || (bx <= 0 && by <= 0)) {
+        if (AxisAligned(m.a, m.b, m.c, m.d) &&
+            DrawCached(sprite, false, c, m, {x0, x0 + w}, {y0 + h, y0}))
+            return;
         DrawQuad(tex, n, SDL_Rect{0, 0, n, n}, c, m, x0, y0, x0 + w, y0 + h);
         return;
     }
@@ -233,6 +249,9 @@ void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, flo
     // Three columns and three rows; texture rows run top-down while local y runs up.
     const float xs[4] = {x0, x0 + bx, x0 + w - bx, x0 + w};
     const float ys[4] = {y0 + h, y0 + h - by, y0 + by, y0};
+    if (AxisAligned(m.a, m.b, m.c, m.d) &&
+        DrawCached(sprite, true, c, m, {xs[0], xs[1], xs[2], xs[3]}, {ys[0], ys[1], ys[2], ys[3]}))
+        return;
     const int us[4] = {0, border, n - border, n};
     for (int row = 0; row < 3; ++row) {
         if (ys[row] - ys[row + 1] <= 0) continue;
@@ -244,13 +263,35 @@ void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, flo
     }
 }
 
+bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const ScreenAffine& m,
+                          std::initializer_list<float> xs, std::initializer_list<float> ys) {
+    // Whole pixels, rounded from shared edges as the slices are, so the layout is the one a
+    // stretched copy would fill. Local y runs up, screen rows down: ys go top to bottom.
+    std::array<int, 4> px{}, py{};
+    std::size_t i = 0;
+    for (float x : xs) px[i++] = static_cast<int>(std::lround(m.a * x + m.c * *ys.begin() + m.tx));
+    i = 0;
+    for (float y : ys) py[i++] = static_cast<int>(std::lround(m.b * *xs.begin() + m.d * y + m.ty));
+    const std::size_t count = xs.size() - 1;
+    SpriteLayout layout{sprite, sliced, color, {}, {}};
+    for (std::size_t k = 0; k < count; ++k) {
+        layout.cols[k] = static_cast<std::int16_t>(std::max(0, px[k + 1] - px[k]));
+        layout.rows[k] = static_cast<std::int16_t>(std::max(0, py[k + 1] - py[k]));
+    }
+    const int width = layout.width(), height = layout.height();
+    if (width <= 0 || height <= 0) return true;  // nothing to fill
+    SDL_Texture* t = m_cache.Get(layout);
+    if (!t) return false;
+    const SDL_Rect dst{px[0], py[0], width, height};
+    SDL_RenderCopy(m_sdl, t, nullptr, &dst);
+    return true;
+}
+
 void Renderer::DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
                         const ScreenAffine& m, float x0, float y0, float x1, float y1) {
     const SDL_FPoint tl = m.Apply(x0, y1), tr = m.Apply(x1, y1), br = m.Apply(x1, y0),
                      bl = m.Apply(x0, y0);
-    constexpr float kEps = 1e-4f;
-    const bool axisAligned = std::abs(m.b) < kEps && std::abs(m.c) < kEps && m.a > 0 && m.d < 0;
-    if (axisAligned) {
+    if (AxisAligned(m.a, m.b, m.c, m.d)) {
         // Whole pixels, rounded from shared edges, so slices meet with no seam.
         const int left = static_cast<int>(std::lround(tl.x)),
                   right = static_cast<int>(std::lround(br.x));

@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
 
 namespace engine {
@@ -80,6 +82,7 @@ class Renderer {
     FontLibrary& fonts() { return m_fonts; }
     TextCache& texts() { return m_texts; }
     SpriteAtlas& sprites() { return m_sprites; }
+    SpriteCache& spriteCache() { return m_cache; }
 
   private:
     /// local (x, y) → output pixel: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -107,6 +110,11 @@ class Renderer {
     /// borders bx, by (local units) when the shape slices.
     void DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, float x0, float y0, float w,
                     float h, float bx, float by);
+    /// Draws an axis-aligned sprite 1:1 from the cache: xs are its column edges left to right,
+    /// ys its row edges top to bottom (local units). False when the cache does not keep that
+    /// layout (yet): the caller draws it stretched.
+    bool DrawCached(Sprite sprite, bool sliced, SDL_Color color, const ScreenAffine& m,
+                    std::initializer_list<float> xs, std::initializer_list<float> ys);
     void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
                   const ScreenAffine& m, float x0, float y0, float x1, float y1);
 
@@ -115,6 +123,7 @@ class Renderer {
     FontLibrary m_fonts;
     TextCache m_texts;
     SpriteAtlas m_sprites;
+    SpriteCache m_cache;
     RenderStats m_stats;
     std::vector<WorldItem> m_world;
     std::vector<Canvas*> m_canvases;

@@ -1,0 +1,136 @@
+#include "platform/render/SpriteCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRaster.h"
+
+namespace engine {
+
+std::size_t SpriteCache::Hash::operator()(const SpriteLayout& k) const {
+    std::size_t h = static_cast<std::size_t>(k.sprite.shape) * 2 +
+                    (k.sprite.size == SpriteSize::Large) + (k.sliced ? 0x100 : 0);
+    for (int i = 0; i < 3; ++i) {
+        h = h * 0x9E3779B97F4A7C15ull +
+            static_cast<std::uint16_t>(k.cols[static_cast<std::size_t>(i)]);
+        h = h * 0xC2B2AE3D27D4EB4Full +
+            static_cast<std::uint16_t>(k.rows[static_cast<std::size_t>(i)]);
+    }
+    h = h * 0x9E3779B97F4A7C15ull + (static_cast<std::uint32_t>(k.tint.r) << 24 |
+                                     static_cast<std::uint32_t>(k.tint.g) << 16 |
+                                     static_cast<std::uint32_t>(k.tint.b) << 8 | k.tint.a);
+    return h ^ (h >> 29);
+}
+
+bool SpriteCache::MissTable::Contains(const SpriteLayout& l) const {
+    return std::find(layouts.begin(), layouts.begin() + static_cast<std::ptrdiff_t>(count), l) !=
+           layouts.begin() + static_cast<std::ptrdiff_t>(count);
+}
+
+void SpriteCache::MissTable::Add(const SpriteLayout& l) {
+    if (count < kMissSlots && !Contains(l)) layouts[count++] = l;
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas, std::size_t budgetBytes)
+    : m_renderer(renderer), m_atlas(atlas), m_budget(budgetBytes) {
+    m_entries.reserve(512);
+}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [layout, entry] : m_entries)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+int SpriteCache::TexelBorder(Sprite sprite) {
+    const int n = SpriteRaster::TextureSize(sprite.size);
+    // A half-texture border (the bar's pill ends) leaves the middle slice two texels to stretch.
+    return std::min(n / 2 - 1,
+                    static_cast<int>(std::lround(SpriteRaster::SliceFraction(sprite.shape) *
+                                                 static_cast<float>(n))));
+}
+
+SDL_Texture* SpriteCache::Get(const SpriteLayout& layout) {
+    if (auto it = m_entries.find(layout); it != m_entries.end()) {
+        it->second.lastUsed = m_frame;
+        return it->second.texture;
+    }
+    const int w = layout.width(), h = layout.height();
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    if (!m_missedLastFrame.Contains(layout)) {
+        m_missedThisFrame.Add(layout);
+        return nullptr;
+    }
+    SDL_Texture* t = Make(layout);
+    if (t) m_entries.emplace(layout, Entry{t, m_frame});
+    return t;
+}
+
+void SpriteCache::EndFrame() {
+    m_missedLastFrame = m_missedThisFrame;
+    m_missedThisFrame.count = 0;
+    ++m_frame;
+}
+
+void SpriteCache::EvictFor(std::size_t bytes) {
+    while (m_bytes + bytes > m_budget && !m_entries.empty()) {
+        auto oldest = m_entries.begin();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest->second.lastUsed >= m_frame) return;  // everything is in use this frame
+        int w = 0, h = 0;
+        SDL_QueryTexture(oldest->second.texture, nullptr, nullptr, &w, &h);
+        m_bytes -= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        m_entries.erase(oldest);
+    }
+}
+
+SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
+    SDL_Texture* source = m_atlas.Get(layout.sprite);
+    if (!source) return nullptr;
+    const int w = layout.width(), h = layout.height();
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    EvictFor(bytes);
+    if (m_bytes + bytes > m_budget) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    // The stretch and the tint, with nothing blended: the pixels a tinted copy blends.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, layout.tint.r, layout.tint.g, layout.tint.b);
+    SDL_SetTextureAlphaMod(source, layout.tint.a);
+    const int n = SpriteRaster::TextureSize(layout.sprite.size);
+    const int b = layout.sliced ? TexelBorder(layout.sprite) : 0;
+    const int us[4] = {0, b, n - b, n};
+    const int count = layout.sliced ? 3 : 1;
+    int y = 0;
+    for (int row = 0; row < count; ++row) {
+        const int rh = layout.rows[static_cast<std::size_t>(row)];
+        int x = 0;
+        for (int col = 0; col < count && rh > 0; ++col) {
+            const int cw = layout.cols[static_cast<std::size_t>(col)];
+            if (cw <= 0) continue;
+            const SDL_Rect src = layout.sliced ? SDL_Rect{us[col], us[row], us[col + 1] - us[col],
+                                                          us[row + 1] - us[row]}
+                                               : SDL_Rect{0, 0, n, n};
+            const SDL_Rect dst{x, y, cw, rh};
+            SDL_RenderCopy(m_renderer, source, &src, &dst);
+            x += cw;
+        }
+        y += rh;
+    }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(m_renderer, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    m_bytes += bytes;
+    ++m_made;
+    return t;
+}
+
+}  // namespace engine

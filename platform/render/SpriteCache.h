@@ -1,0 +1,110 @@
+#pragma once
+// Sprites already scaled to the pixels they are drawn at and tinted. A procedural sprite's
+// texture is drawn stretched (and nine-sliced) into rectangles of the output and tinted by a
+// colour; stretching and tinting it again every frame is most of the cost of a software-drawn
+// frame, and SDL's software renderer allocates a scratch surface for every stretched, blended
+// copy. This cache keeps each sprite at each tint and pixel layout it is drawn with as a texture
+// of exactly that size, made once with SDL's own stretch and tint (so the pixels are the ones a
+// tinted, stretched copy would give), and the frame then copies it 1:1 with plain blending. The
+// one difference: SDL blends an untinted copy with its own rounding, which can differ from a
+// tinted copy's by one level in a half-transparent pixel.
+//
+// A layout is new when a sprite's size on screen changes; a size that changes every frame (a
+// shrinking timer bar, a fading particle) would fill the cache with textures used once, so a
+// layout is kept only once it has been asked for in two frames running: a caller draws a
+// layout the cache does not keep the way it did before, stretched.
+//
+// Textures unused for a while go first when the cache is over its byte budget.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+class SpriteAtlas;
+
+/// A sprite as drawn on screen: its tint and pixel sizes, three columns and three rows of nine
+/// slices, or one of each (the rest 0) for a sprite stretched whole.
+struct SpriteLayout {
+    Sprite sprite;
+    bool sliced = false;
+    SDL_Color tint{255, 255, 255, 255};
+    std::array<std::int16_t, 3> cols{};
+    std::array<std::int16_t, 3> rows{};
+
+    int width() const { return cols[0] + cols[1] + cols[2]; }
+    int height() const { return rows[0] + rows[1] + rows[2]; }
+    bool operator==(const SpriteLayout& o) const {
+        return sprite == o.sprite && sliced == o.sliced && tint.r == o.tint.r &&
+               tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a && cols == o.cols &&
+               rows == o.rows;
+    }
+};
+
+class SpriteCache {
+  public:
+    static constexpr std::size_t kDefaultBudgetBytes = 12u << 20;
+    /// The largest side of a kept texture; larger layouts are drawn stretched.
+    static constexpr int kMaxSide = 2048;
+
+    /// Both must outlive the cache (its textures are destroyed with it).
+    SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas,
+                std::size_t budgetBytes = kDefaultBudgetBytes);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    /// Texels of the sprite's texture that each nine-slice border takes (0: stretched whole).
+    static int TexelBorder(Sprite sprite);
+
+    /// The layout's texture (tinted, straight alpha, blended; draw it untinted), or nullptr
+    /// when the cache does not keep it (yet): then draw it stretched. Makes the texture on the
+    /// second frame running that asks for it.
+    SDL_Texture* Get(const SpriteLayout& layout);
+    /// A frame ends: layouts asked for in it and not kept become the ones kept when asked for
+    /// again in the next.
+    void EndFrame();
+
+    /// Textures held, their bytes, and textures made so far.
+    std::size_t size() const { return m_entries.size(); }
+    std::size_t bytes() const { return m_bytes; }
+    std::uint64_t madeCount() const { return m_made; }
+
+  private:
+    struct Hash {
+        std::size_t operator()(const SpriteLayout& k) const;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // Layouts missed in one frame, kept to the next; a fixed table, so a miss allocates nothing.
+    static constexpr std::size_t kMissSlots = 64;
+    struct MissTable {
+        std::array<SpriteLayout, kMissSlots> layouts{};
+        std::size_t count = 0;
+        bool Contains(const SpriteLayout& l) const;
+        void Add(const SpriteLayout& l);
+    };
+
+    SDL_Texture* Make(const SpriteLayout& layout);
+    void EvictFor(std::size_t bytes);
+
+    SDL_Renderer* m_renderer;
+    SpriteAtlas& m_atlas;
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    std::uint64_t m_frame = 1;
+    std::uint64_t m_made = 0;
+    std::unordered_map<SpriteLayout, Entry, Hash> m_entries;
+    MissTable m_missedLastFrame;
+    MissTable m_missedThisFrame;
+};
+
+}  // namespace engine

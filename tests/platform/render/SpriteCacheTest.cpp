@@ -1,0 +1,141 @@
+#include "platform/render/SpriteCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+// Sprites of every drawing kind: whole and nine-sliced, opaque and half-transparent, world and
+// UI, at positions that fall between pixels.
+void BuildScene(Scene& scene) {
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.transform().SetLocalPosition({0.013f, 0.37f, -10});
+    cam.AddComponent<Camera>();
+    struct Row {
+        SpriteShape shape;
+        Vector2 pos, size;
+        Color color;
+    };
+    const Row rows[] = {
+        {SpriteShape::Square, {-3.3f, 6.1f}, {1.7f, 1.7f}, Color::Bytes(231, 52, 106)},
+        {SpriteShape::Frame, {0.21f, 6.03f}, {2.23f, 2.23f}, Color::Bytes(195, 217, 78)},
+        {SpriteShape::Bar, {0.4f, 2.1f}, {12.3f, 0.45f}, Color::Bytes(90, 96, 150)},
+        {SpriteShape::Bar, {-0.2f, -1.3f}, {30.0f, 1.1f}, {1, 1, 1, 0.28f}},
+        {SpriteShape::Gem, {2.6f, -4.4f}, {1.3f, 1.3f}, Color::Bytes(80, 220, 255)},
+        {SpriteShape::Star, {-2.2f, -4.9f}, {2.1f, 2.1f}, {1, 0.8f, 0.2f, 0.6f}},
+    };
+    for (const Row& r : rows) {
+        GameObject& o = scene.CreateObject("sprite");
+        o.transform().SetLocalPosition({r.pos.x, r.pos.y, 0});
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.sprite = {r.shape};
+        sr.size = r.size;
+        sr.color = r.color;
+    }
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Picture(canvas, "panel", {SpriteShape::RoundRect}, {10.5f, -300.25f}, {500, 220},
+                {0.1f, 0.1f, 0.2f, 0.8f});
+    ui::Picture(canvas, "button", {SpriteShape::RoundFrame}, {-20.3f, -480.6f}, {301, 97},
+                Color::Bytes(209, 0, 255));
+}
+
+std::vector<std::uint32_t> Pixels(const OffscreenTarget& t) {
+    const SDL_Surface* s = t.surface();
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y * s->w)],
+                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    return out;
+}
+
+int ChannelDiff(std::uint32_t a, std::uint32_t b) {
+    int worst = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                         static_cast<int>((b >> shift) & 0xFF)));
+    return worst;
+}
+
+}  // namespace
+
+// The first frame draws every sprite stretched; from the second on they come from the cache.
+// The picture stays the same: only SDL's blend rounding of half-transparent pixels may move a
+// channel by a level or two.
+TEST(SpriteCache, CachedFrameShowsTheStretchedFrame) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok()) << target.error();
+    Scene scene("s");
+    BuildScene(scene);
+    Renderer renderer(target.renderer());
+    renderer.Draw(scene);
+    const std::vector<std::uint32_t> stretched = Pixels(target);
+    EXPECT_EQ(renderer.spriteCache().size(), 0u) << "nothing kept after one frame";
+    renderer.Draw(scene);
+    renderer.Draw(scene);
+    EXPECT_GE(renderer.spriteCache().size(), 8u);
+    const std::vector<std::uint32_t> cached = Pixels(target);
+
+    int differing = 0, worst = 0;
+    for (std::size_t i = 0; i < cached.size(); ++i) {
+        const int d = ChannelDiff(stretched[i], cached[i]);
+        differing += d > 0;
+        worst = std::max(worst, d);
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_LT(differing, static_cast<int>(cached.size() / 10));
+}
+
+TEST(SpriteCache, KeepsALayoutAskedForInTwoFramesRunning) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    SpriteAtlas atlas(target.renderer());
+    SpriteCache cache(target.renderer(), atlas);
+    const SpriteLayout square{
+        {SpriteShape::Square}, false, {255, 0, 0, 255}, {40, 0, 0}, {40, 0, 0}};
+    SpriteLayout shrinking = square;
+    for (int frame = 0; frame < 5; ++frame) {
+        shrinking.cols[0] = static_cast<std::int16_t>(100 - frame);  // a new size every frame
+        EXPECT_EQ(cache.Get(shrinking), nullptr) << "frame " << frame;
+        SDL_Texture* t = cache.Get(square);
+        EXPECT_EQ(t != nullptr, frame > 0) << "frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.madeCount(), 1u);
+}
+
+TEST(SpriteCache, StaysWithinItsBudgetDroppingWhatWentUnused) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    SpriteAtlas atlas(target.renderer());
+    constexpr std::size_t kBudget = 3 * 100 * 100 * 4;  // three 100 × 100 textures
+    SpriteCache cache(target.renderer(), atlas, kBudget);
+    for (int size = 60; size <= 100; size += 10) {
+        const SpriteLayout l{{SpriteShape::Circle},
+                             false,
+                             {255, 255, 255, 255},
+                             {static_cast<std::int16_t>(size), 0, 0},
+                             {100, 0, 0}};
+        cache.Get(l);
+        cache.EndFrame();
+        EXPECT_NE(cache.Get(l), nullptr) << size;
+        cache.EndFrame();
+        EXPECT_LE(cache.bytes(), kBudget);
+    }
+    EXPECT_EQ(cache.madeCount(), 5u);
+    EXPECT_LE(cache.size(), 3u);
+}
