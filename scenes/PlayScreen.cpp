@@ -44,7 +44,9 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     gm.endlessScore = &endless;
 
     GameObject& stage = ui::Panel(canvas, "stageUI", {0, 440}, {600, 220}, Color::Clear());
-    Counter(stage, "TextStageLine", {0, 20}, {600, 150}, 110);
+    GameObject& stageFloor = Counter(stage, "TextStageLine", {0, 20}, {600, 150}, 110);
+    clips::Animate(stageFloor, clips::Pop(), false);
+    stageFloor.AddComponent<TextPop>();
     Counter(stage, "TextStage", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
     Counter(stage, "TextStageTop", {-200, 150}, {300, 50}, 32, Color::Bytes(200, 200, 230));
     gm.stageUI = &stage;
