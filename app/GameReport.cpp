@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "run/ClearDiaAni.h"
+#include "run/GameManager.h"
 #include "run/WalletCount.h"
 
 namespace app::report {
@@ -145,6 +146,39 @@ Json Wallet(const engine::Scene* scene) {
     }
     return {
         {"pending", WalletCount::Pending()}, {"total", WalletCount::Total()}, {"flights", flights}};
+}
+
+Json Manager(const GameManager& gm) {
+    const EndlessLines& endless = gm.endless;
+    const Adverts& adverts = gm.adverts;
+    return {
+        {"endless",
+         {{"nextLineY", Number(endless.nextLineY)},
+          {"nextLineTag", std::string(endless.nextLineTag)},
+          {"linePattern", int(endless.linePattern)},
+          {"nextPattern", int(endless.nextPattern)},
+          {"lineBoxCount", endless.lineBoxCount},
+          {"groupCellsLeft", endless.groupCellsLeft},
+          {"lineDir", int(endless.lineDir)},
+          {"randomLineSpeed", Number(float(endless.randomLineSpeed))},
+          {"colorIndex", endless.colorIndex},
+          {"lastColorIndex", endless.lastColorIndex}}},
+        {"stages", {{"level", int(gm.stages.level)}, {"stageGroups", int(gm.stages.stageGroups)}}},
+        {"boost", {{"boostX", int(gm.diaBoost.boostX)}}},
+        {"adverts",
+         {{"adCount", int(adverts.adCount)},
+          {"playCount", adverts.playCount},
+          {"rewardKind", int(adverts.rewardKind)},
+          {"rewardAmount", int(adverts.rewardAmount)},
+          {"rewardTarget", adverts.rewardTarget}}},
+        {"links", {{"rateShown", gm.links.rateShown}}}};
+}
+
+const GameManager* FindManager(const engine::Scene* scene) {
+    if (scene == nullptr) return nullptr;
+    for (const auto& object : scene->objects())
+        if (const auto* gm = object->GetComponent<GameManager>()) return gm;
+    return nullptr;
 }
 
 }  // namespace app::report

@@ -10,6 +10,8 @@ class Component;
 class Scene;
 }  // namespace engine
 
+class GameManager;
+
 namespace app {
 
 using Json = nlohmann::ordered_json;
@@ -27,6 +29,14 @@ Json ComponentFields(const engine::Component& component);
 /// stored wallet once they are done) and "flights", each reward diamond in the air with its
 /// "amount", "position" and "target" (local positions on the canvas). `scene` may be null.
 Json Wallet(const engine::Scene* scene);
+
+/// GameManager's own fields by area: "endless" (the line generator), "stages" (the level and
+/// its groups), "boost" (the multiplier), "adverts" (interstitial pacing, the rate offer's play
+/// count and the reward asked for), "links" (whether a rate offer may still come).
+Json Manager(const GameManager& manager);
+
+/// The scene's GameManager, or nullptr when it has none (or `scene` is null).
+const GameManager* FindManager(const engine::Scene* scene);
 
 }  // namespace report
 }  // namespace app

@@ -260,21 +260,17 @@ Json SceneProbe::Fields() const {
     return fields;
 }
 
-Json SceneProbe::Sounds() const {
+Json SceneProbe::Sounds(Json& forgotten) const {
     Json out = Json::array();
-    if (const engine::RecordingAudioOutput* audio = m_host.audioRecorder()) {
-        Json forgotten = Json::object();
+    if (const engine::RecordingAudioOutput* audio = m_host.audioRecorder())
         out = Since(audio->PlayLog(), m_seen.sounds, "sounds", forgotten, [](const auto& play) {
             return Json{{"clip", play.clipName}, {"frame", play.frame}};
         });
-        if (!forgotten.empty()) out.insert(out.begin(), Json{{"forgotten", forgotten["sounds"]}});
-    }
     return out;
 }
 
-Json SceneProbe::Services() const {
+Json SceneProbe::Services(Json& forgotten) const {
     Json out = Json::object();
-    Json forgotten = Json::object();
     if (const services::FakeAdService* ads = m_host.fakeAdverts()) {
         const auto showing = ads->Showing();
         out["advertShowing"] = showing ? Json(AdFormatName(*showing)) : Json(nullptr);
@@ -296,15 +292,19 @@ Json SceneProbe::Services() const {
                   [](const services::FakeShareSheet::Share& s) {
                       return Json{{"file", s.filePath}, {"subject", s.subject}, {"text", s.text}};
                   });
-    if (!forgotten.empty()) out["forgotten"] = forgotten;
     return out;
 }
 
 std::optional<Json> SceneProbe::Section(std::string_view name) const {
     if (name == "timeScale") return report::Number(engine::Time::timeScale);
     if (name == "wallet") return report::Wallet(ActiveScene());
-    if (name == "sounds") return Sounds();
-    if (name == "services") return Services();
+    if (name == "manager") {
+        const GameManager* gm = report::FindManager(ActiveScene());
+        return gm ? report::Manager(*gm) : Json(nullptr);
+    }
+    Json forgotten;
+    if (name == "sounds") return Sounds(forgotten);
+    if (name == "services") return Services(forgotten);
     return std::nullopt;
 }
 
@@ -315,6 +315,7 @@ std::string SceneProbe::Dump() {
     doc["frame"] = m_host.frame();
     doc["timeScale"] = *Section("timeScale");
     doc["fields"] = Fields();
+    doc["manager"] = *Section("manager");
     doc["wallet"] = *Section("wallet");
 
     Json active = Json::array();
@@ -330,8 +331,10 @@ std::string SceneProbe::Dump() {
     }
     doc["active"] = std::move(active);
     doc["texts"] = std::move(texts);
-    doc["sounds"] = Sounds();
-    doc["services"] = Services();
+    Json forgotten = Json::object();
+    doc["sounds"] = Sounds(forgotten);
+    doc["services"] = Services(forgotten);
+    if (!forgotten.empty()) doc["forgotten"] = std::move(forgotten);
     doc["prefs"] = {{"plain", StoreJson(m_host.prefs().Plain())},
                     {"secure", StoreJson(m_host.prefs().Secure())}};
 
@@ -414,7 +417,7 @@ SceneProbe::Reading SceneProbe::Read(std::string_view path) const {
             known += (known.empty() ? "" : ", ") + field.name;
         return bad("no field named " + Quoted(path) +
                    " (run-state fields: " + (known.empty() ? "none" : known) +
-                   "; dump keys: timeScale, wallet, sounds, services)");
+                   "; dump keys: timeScale, manager, wallet, sounds, services)");
     }
     const Json* at = &*section;
     std::string walked(head);

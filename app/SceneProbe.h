@@ -45,11 +45,13 @@ class SceneProbe {
     std::optional<bool> IsActive(std::string_view name) const;
 
     /// The state in one JSON object on one line: "scene", "frame", "timeScale" (the game
-    /// clock's), "fields" (every Watch field), "wallet" (pending steps, total, rewards in
-    /// flight), "active" (names of active objects in creation order), "texts" (object name ->
-    /// text of each active UI Text, the first per name), "sounds" (played since the last dump of
-    /// this probe), "services" (calls made to the recording services since then, and the advert
-    /// showing now), "prefs" {"plain", "secure"}. A field whose reader gives no valid JSON is
+    /// clock's), "fields" (every Watch field), "manager" (GameManager's own fields by area, null
+    /// without one), "wallet" (pending steps, total, rewards in flight), "active" (names of
+    /// active objects in creation order), "texts" (object name -> text of each active UI Text,
+    /// the first per name), "sounds" (played since the last dump of this probe), "services"
+    /// (calls made to the recording services since then, and the advert showing now), "prefs"
+    /// {"plain", "secure"}, and "forgotten" (only when the recording logs dropped some of what
+    /// came since the last dump: how many, by log). A field whose reader gives no valid JSON is
     /// written as its text, with a warning on stderr.
     std::string Dump();
     /// One JSON line describing every object whose tag is `query` or whose name matches it
@@ -89,8 +91,10 @@ class SceneProbe {
     engine::Scene* ActiveScene() const;
     engine::GameObject* Lookup(std::string_view name) const;
     Json Fields() const;
-    Json Sounds() const;
-    Json Services() const;
+    // The plays and calls since the last dump; how many of those the bounded logs already
+    // forgot goes to forgotten[log name].
+    Json Sounds(Json& forgotten) const;
+    Json Services(Json& forgotten) const;
     /// The dump key `name` other than the ones Read handles itself; nothing for an unknown key.
     std::optional<Json> Section(std::string_view name) const;
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "tests/app/ProbeScene.h"
@@ -143,6 +146,20 @@ TEST_F(SceneProbeTest, ReadsEveryKindOfDumpPath) {
         EXPECT_EQ(reading.status, c.status) << c.path;
         EXPECT_EQ(reading.json, c.json) << c.path;
     }
+}
+
+TEST_F(SceneProbeTest, ADumpSaysHowManySoundsTheBoundedLogForgotSinceTheLastOne) {
+    app::SceneProbe probe(Host());
+    probe.Dump();
+    const engine::AudioClip clip("beep", 1, {1000, -1000});
+    const int plays = 3000;  // more than the recorder keeps
+    for (int i = 0; i < plays; ++i) engine::Audio::PlayOneShot(clip);
+    const app::Json doc = app::Json::parse(probe.Dump());
+    const std::size_t kept = doc["sounds"].size();
+    EXPECT_LE(kept, engine::BoundedLog<int>::kDefaultCapacity);
+    EXPECT_EQ(doc["forgotten"]["sounds"].get<std::size_t>() + kept, std::size_t{plays});
+    EXPECT_FALSE(app::Json::parse(probe.Dump()).contains("forgotten"));
+    EXPECT_TRUE(doc["manager"].is_null());  // the probe scene has no GameManager
 }
 
 }  // namespace
