@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/pieces/lines/LineScene.h"
+#include "tests/pieces/LineScene.h"
 
 namespace {
 

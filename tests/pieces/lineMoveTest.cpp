@@ -10,7 +10,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "run/GameManager.h"
-#include "tests/pieces/lines/LineScene.h"
+#include "tests/pieces/LineScene.h"
 
 using namespace StateCode;
 using engine::Color;

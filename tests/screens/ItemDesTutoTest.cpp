@@ -5,7 +5,7 @@
 
 #include "platform/ui/Image.h"
 #include "screens/Settuto.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

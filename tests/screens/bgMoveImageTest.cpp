@@ -2,7 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "run/ObjectPooler.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

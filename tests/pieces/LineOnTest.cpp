@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using namespace StateCode;
 

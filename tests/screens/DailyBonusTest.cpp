@@ -6,7 +6,7 @@
 #include "platform/services/FakeAdService.h"
 #include "platform/ui/Image.h"
 #include "run/SaveKeys.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 using engine::Color;
 

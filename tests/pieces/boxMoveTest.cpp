@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
-#include "tests/pieces/faces/FaceScene.h"
+#include "tests/pieces/FaceScene.h"
 
 using namespace StateCode;
 using engine::Color;

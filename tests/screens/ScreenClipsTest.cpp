@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Animation.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

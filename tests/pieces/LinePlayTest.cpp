@@ -8,7 +8,7 @@
 #include "pieces/CarriedPiece.h"
 #include "pieces/lineMove.h"
 #include "pieces/onLine.h"
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using namespace StateCode;
 

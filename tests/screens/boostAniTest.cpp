@@ -2,7 +2,7 @@
 
 #include "platform/services/FakeAdService.h"
 
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

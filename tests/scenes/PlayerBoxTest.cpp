@@ -6,7 +6,7 @@
 
 #include "platform/physics/Collider2D.h"
 #include "scenes/LineTemplates.h"
-#include "tests/pieces/faces/FaceScene.h"
+#include "tests/pieces/FaceScene.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace StateCode;

@@ -15,7 +15,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using engine::BoxCollider2D;
 using engine::GameObject;

@@ -1,6 +1,6 @@
 #include "screens/particle.h"
 
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using namespace StateCode;
 

@@ -7,7 +7,7 @@
 #include "screens/DailyBonus.h"
 #include "screens/StageManager.h"
 #include "screens/endlessManager.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

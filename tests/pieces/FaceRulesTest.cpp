@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/pieces/faces/FaceScene.h"
+#include "tests/pieces/FaceScene.h"
 
 using namespace StateCode;
 using engine::Color;

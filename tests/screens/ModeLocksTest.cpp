@@ -5,7 +5,7 @@
 
 #include "screens/StageManager.h"
 #include "screens/endlessManager.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "screens/warning.h"
 
 #include "platform/ui/Text.h"
-#include "tests/screens/panels/PanelFixture.h"
+#include "tests/screens/PanelFixture.h"
 
 namespace {
 

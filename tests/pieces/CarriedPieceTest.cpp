@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/pieces/lines/LineScene.h"
+#include "tests/pieces/LineScene.h"
 
 using engine::Color;
 using engine::GameObject;

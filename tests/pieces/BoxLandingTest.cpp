@@ -15,7 +15,7 @@
 #include "pieces/lineMove.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using namespace StateCode;
 

@@ -5,7 +5,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/pieces/lines/GameLines.h"
+#include "tests/pieces/GameLines.h"
 
 using namespace StateCode;
 using engine::Color;
