@@ -44,6 +44,7 @@
 #include "platform/services/SdlStoreOpener.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemClock.h"
+#include "run/InstanceManager.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -129,6 +130,9 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
 }
 
 GameHost::~GameHost() {
+    // However the run ends (the window closed, the exit panel's QUIT, a termination signal, the
+    // end of a script), what the player earned is banked before the scene and the store go.
+    InstanceManager::BankEverythingBeforeQuit();
     m_engine.reset();  // the scene's components may still reach services, audio and prefs
     services::Services::Reset();
     engine::Audio::SetOutput(nullptr);

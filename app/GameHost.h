@@ -58,8 +58,9 @@ class GameHost {
     /// --seed or the time. Throws std::runtime_error when the save folder or its database cannot
     /// be used. One GameHost at a time: it owns the process-wide services, audio and prefs.
     explicit GameHost(Options options);
-    /// Unloads the scene, then puts the services, the sound output and the current database
-    /// back to none.
+    /// Banks every reward in flight and finishes every wallet count (the game is quitting), then
+    /// unloads the scene and puts the services, the sound output and the current database back
+    /// to none; the database tries its kept writes a last time as it closes.
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;

@@ -14,6 +14,17 @@ void ClearDiaAni::Sky() {
     StartRoutine(kRoutineName, ClearDiaRoutine());
 }
 
+bool ClearDiaAni::InFlight() const {
+    return gameObject().activeInHierarchy() && RoutineCount(kRoutineName) > 0;
+}
+
+void ClearDiaAni::Arrive() {
+    if (SEmanager::instance) SEmanager::instance->PlayDiaSE();
+    if (InstanceManager::instance) InstanceManager::instance->AddDia(d);
+    StopAllRoutines();
+    gameObject().SetActive(false);
+}
+
 engine::Routine ClearDiaAni::ClearDiaRoutine() {
     engine::Transform& tr = transform();
     t = 0.0f;
@@ -26,10 +37,7 @@ engine::Routine ClearDiaAni::ClearDiaRoutine() {
         tr.SetLocalPosition(start + (target - start) * curve.Evaluate(t));
         tr.SetLocalScale(startScale + (endScale - startScale) * curvesc.Evaluate(t));
         if (tr.localPosition().y > target.y - kArrivalSlack) {
-            if (SEmanager::instance) SEmanager::instance->PlayDiaSE();
-            if (InstanceManager::instance) InstanceManager::instance->AddDia(d);
-            StopAllRoutines();
-            gameObject().SetActive(false);
+            Arrive();
             co_return;
         }
         co_await engine::NextFrame{};

@@ -45,6 +45,13 @@ class ClearDiaAni : public engine::Component {
     /// starts at or above its target arrives inside this call. The object must be active.
     void Sky();
 
+    /// Whether a flight is under way (it has not arrived yet).
+    bool InFlight() const;
+    /// The arrival, now, wherever the diamond is: plays the diamond sound, banks `d`, ends the
+    /// flight and switches the object off, back to the pool. Called by the flight when it
+    /// reaches its target, and for every flight under way when the game quits.
+    void Arrive();
+
     /// The name the flight runs under.
     static constexpr std::string_view kRoutineName = "ClearDiaRoutine";
 

@@ -9,6 +9,7 @@
 #include "run/ClearDiaAni.h"
 #include "run/ObjectPooler.h"
 #include "run/Wallet.h"
+#include "run/WalletCount.h"
 
 InstanceManager::~InstanceManager() {
     if (instance == this) instance = nullptr;
@@ -69,4 +70,14 @@ void InstanceManager::MakeBonusDia(engine::Vector3 from, int kind, int amount) {
 
 void InstanceManager::AddDia(int amount) {
     Wallet::Bank(*this, amount);
+}
+
+void InstanceManager::BankEverythingBeforeQuit() {
+    if (ObjectPooler* pool = ObjectPooler::SharedInstance) {
+        for (engine::GameObject* object : pool->pooledObjects) {
+            auto* flight = object->GetComponent<ClearDiaAni>();
+            if (flight && flight->InFlight()) flight->Arrive();
+        }
+    }
+    WalletCount::FinishAll();
 }

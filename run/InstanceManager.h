@@ -36,4 +36,10 @@ class InstanceManager : public engine::Component {
     void MakeBonusDia(engine::Vector3 from, int kind, int amount);
     /// Banks `amount` now through the wallet, counting the shown wallet up on this component.
     void AddDia(int amount);
+
+    /// Before the game quits and its store closes: every reward still in flight is banked as if
+    /// it had arrived, then every running wallet count finishes at once, so nothing earned is
+    /// lost and the shown wallet is the stored one. The one place every way of quitting goes
+    /// through; harmless with no scene or nothing in flight.
+    static void BankEverythingBeforeQuit();
 };

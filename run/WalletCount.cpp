@@ -92,3 +92,8 @@ void WalletCount::EndAll() {
         owner->StopRoutine(kRoutineName);
     }
 }
+
+void WalletCount::FinishAll() {
+    RunState::dia = Total();
+    EndAll();
+}

@@ -37,6 +37,9 @@ class WalletCount {
     /// and Pending() is 0 afterwards. Call it before setting the wallet to a loaded or fixed
     /// value. Safe from inside a routine, also from inside a count.
     static void EndAll();
+    /// Finishes every running count at once: `dia` takes the value it was counting toward (the
+    /// total) and Pending() is 0 afterwards. For quitting, when no frame is left to count in.
+    static void FinishAll();
 
   private:
     // Counts are started by the wallet alone, after it has stored the new total; the tests of

@@ -29,6 +29,9 @@
 #include "platform/services/ScreenCapture.h"
 #include "platform/services/Services.h"
 #include "platform/services/StoreOpener.h"
+#include "run/GameManager.h"
+#include "run/InstanceManager.h"
+#include "run/RunState.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -173,5 +176,68 @@ TEST_F(GameHostTest, EndingTheRunLeavesNothingPointingAtIt) {
     engine::Audio::PlayOneShot(
         engine::AudioClip("beep", 1, {1000}));  // silent, not a dead recorder
 }
+
+// Quitting while diamonds are on their way: a claim stored at once whose diamonds fly, a bonus in
+// flight, a long wallet count. Whatever was earned is there at the next start.
+enum class Earning { DailyBonusClaim, RunBonus, WalletCount };
+
+class QuitWhileEarning : public GameHostTest, public ::testing::WithParamInterface<Earning> {
+  protected:
+    // Starts earning; returns the diamonds it earns.
+    int Earn() {
+        GameManager& gm = *Scene().Find("GameManager")->GetComponent<GameManager>();
+        switch (GetParam()) {
+            case Earning::DailyBonusClaim:
+                EXPECT_TRUE(Press("ButtonDayClaim"));
+                EXPECT_EQ(engine::SecurePrefs::GetInt("daybutton01", 0), 1) << "claim stored";
+                return 50;
+            case Earning::RunBonus:
+                GameManager::bonus = 25;
+                gm.GetBonus(1);
+                return 25 * gm.boostX;
+            case Earning::WalletCount:
+                InstanceManager::instance->AddDia(300);
+                return 300;
+        }
+        return 0;
+    }
+};
+
+TEST_P(QuitWhileEarning, NextStartShowsEveryDiamondEarned) {
+    RunState::ResetToClassSetUp();
+    ASSERT_TRUE(LoadScene("game"));
+    Frames(1);
+    engine::SecurePrefs::SetInt("dia", 40);
+    Relaunch();
+    ASSERT_TRUE(LoadScene("game"));
+    Frames(1);
+    ASSERT_EQ(FieldNumber("dia"), 40);
+
+    const int earned = Earn();
+    ASSERT_GT(earned, 0);
+    Frames(6);  // a flight takes about a second; a count of 100 or more a frame a diamond
+    ASSERT_LT(FieldNumber("dia"), 40 + earned) << "still on its way when the game quits";
+
+    Relaunch();  // quitting: what ends a window's run ends this one
+    ASSERT_TRUE(LoadScene("game"));
+    Frames(1);
+    EXPECT_EQ(engine::SecurePrefs::GetInt("dia", 0), 40 + earned);
+    EXPECT_EQ(FieldNumber("dia"), 40 + earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, QuitWhileEarning,
+                         ::testing::Values(Earning::DailyBonusClaim, Earning::RunBonus,
+                                           Earning::WalletCount),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Earning::DailyBonusClaim:
+                                     return "DailyBonusClaim";
+                                 case Earning::RunBonus:
+                                     return "RunBonus";
+                                 case Earning::WalletCount:
+                                     return "WalletCount";
+                             }
+                             return "";
+                         });
 
 }  // namespace

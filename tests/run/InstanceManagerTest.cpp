@@ -143,3 +143,27 @@ TEST_F(InstanceManagerTest, FirstLiveManagerIsTheInstanceUntilItsSceneGoes) {
     Load();
     EXPECT_EQ(InstanceManager::instance, manager);
 }
+
+TEST_F(InstanceManagerTest, BeforeQuitEveryFlightBanksAndEveryCountFinishes) {
+    Load();
+    SetWallet(1000);
+    manager->MakeBonusDia({0, -400, 0}, 4, 150);
+    Step(10);
+    engine::Time::timeScale = 0.0f;  // an advert is up: the second flight stands still
+    manager->MakeBonusDia({0, -400, 0}, 1, 7);
+    manager->AddDia(300);
+    Step(3);
+    ASSERT_NE(Flying(), nullptr);
+    ASSERT_GT(WalletCount::Pending(), 0);
+
+    InstanceManager::BankEverythingBeforeQuit();
+    EXPECT_EQ(Flying(), nullptr) << "every diamond is back in the pool";
+    EXPECT_EQ(Stored(), 1000 + 150 + 7 + 300);
+    EXPECT_EQ(RunState::dia, Stored()) << "the shown wallet is the stored one";
+    EXPECT_EQ(WalletCount::Running(), 0);
+    EXPECT_EQ(PlaysOf("diaSE"), 2);
+    engine::Time::timeScale = 1.0f;
+    Step(400);
+    EXPECT_EQ(Stored(), 1457) << "nothing is banked twice";
+    EXPECT_EQ(RunState::dia, 1457);
+}
