@@ -50,4 +50,5 @@ void BuildGameScene(Scene& s) {
     // The cards that open over the screens ease into place.
     clips::OpenEased(s, {"contiPanel", "stClearPanel", "stGameOverPanel", "panelBoost",
                          "MoreGamesPanel", "AppOverCard", "PanelItems", "devPanel"});
+    SaveNoticeStrip(canvas);
 }

@@ -15,6 +15,7 @@
 #include "scenes/Clips.h"
 #include "scenes/SceneKit.h"
 #include "screens/LeaderboardManager.h"
+#include "screens/SaveNotice.h"
 #include "screens/SetUI.h"
 #include "screens/androidSet.h"
 #include "screens/sharingSSImage.h"
@@ -205,4 +206,18 @@ void ServiceScreens(GameObject& canvas, GameManager& gm) {
         GuideHands(canvas, *home, gm);
     }
     ExitPanel(canvas, back);
+}
+
+void SaveNoticeStrip(GameObject& canvas) {
+    GameObject& holder = ui::Panel(canvas, "SaveNotice", {0, 0}, {720, 1280}, Color::Clear());
+    auto& notice = holder.AddComponent<SaveNotice>();
+    // Along the very foot of the screen, below the screens' lowest controls; presses pass
+    // through it.
+    GameObject& strip = ui::Picture(holder, "SaveNoticeStrip", {SpriteShape::RoundRect}, {0, -614},
+                                    {640, 50}, Color::Bytes(150, 20, 60, 235));
+    GameObject& words = ui::Label(strip, "SaveNoticeText", std::string(SaveNotice::kEnglish),
+                                  {0, 0}, {620, 44}, 28);
+    strip.SetActive(false);
+    notice.notice = &strip;
+    notice.text = words.GetComponent<Text>();
 }

@@ -13,3 +13,7 @@ class GameObject;
 /// builds its own panels above everything built before it. A control that is not there (its
 /// panel not built) is skipped.
 void ServiceScreens(engine::GameObject& canvas, GameManager& gm);
+
+/// The notice that progress could not be saved, hidden until the saves ask for it; built after
+/// everything else, so it shows on top of any screen.
+void SaveNoticeStrip(engine::GameObject& canvas);

@@ -193,8 +193,8 @@ class QuitWhileEarning : public GameHostTest, public ::testing::WithParamInterfa
                 return 50;
             case Earning::RunBonus:
                 GameManager::bonus = 25;
-                gm.GetBonus(1);
-                return 25 * gm.boostX;
+                gm.adverts.GetBonus(1);
+                return 25 * gm.diaBoost.boostX;
             case Earning::WalletCount:
                 InstanceManager::instance->AddDia(300);
                 return 300;

@@ -1,12 +1,23 @@
 #include "run/PlayItems.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "app/GameHost.h"
+#include "app/Options.h"
 #include "pieces/boxMove.h"
 #include "pieces/lineMove.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/prefs/PrefsDatabase.h"
 #include "run/ObjectPooler.h"
+#include "tests/platform/prefs/PrefsTestSupport.h"
 #include "tests/run/WalletFixture.h"
+#include "tests/support/SqliteFaults.h"
 
 using namespace StateCode;
 
@@ -349,3 +360,70 @@ INSTANTIATE_TEST_SUITE_P(Records, ItemMarks,
                              return "Top" + std::to_string(info.param.tf) + "Stage" +
                                     std::to_string(info.param.gstage01);
                          });
+
+namespace {
+
+constexpr int kWalletBefore = 600;
+constexpr int kWalletAfter = kWalletBefore - 500;  // item 3, the slow motion
+
+// In a child: the game on `folder`, in endless play, buys item 3 with the `nth` write from the
+// purchase on killing it first. Exits 0 when the purchase needed fewer writes than that.
+[[noreturn]] void BuyDyingAtWrite(const std::filesystem::path& folder, int nth) {
+    try {
+        RunState::ResetToClassSetUp();
+        app::Options options;
+        options.headless = true;
+        options.dataDir = folder;
+        app::GameHost host(options);
+        host.LoadScene("game");
+        host.StepFrames(1);
+        GameManager& gm = *host.scene()->Find("GameManager")->GetComponent<GameManager>();
+        GameManager::state = kEndlessAsked;
+        for (int n = 0; GameManager::state != kEndlessPlay && n < 1000; ++n) host.StepFrames(1);
+        gm.items.UseItems();
+        SqliteFaults faults;
+        faults.Before(SqliteFaults::Call::Write, nth, [] { raise(SIGKILL); });
+        gm.items.LineStopItem03();
+        _exit(engine::SecurePrefs::GetInt("dia", -1) == kWalletAfter ? 0 : 3);
+    } catch (...) {
+    }
+    _exit(2);
+}
+
+}  // namespace
+
+TEST(ItemPurchaseKilled, AtEveryWriteStoresAllOfItOrNothing) {
+    TempFolder seed;
+    {
+        engine::PrefsDatabase db(seed.Path());
+        db.Secure().SetInt("tf", 11);
+        db.Secure().SetInt("slo", 1);
+        db.Secure().SetInt("dia", kWalletBefore);
+    }
+    int killed = 0;
+    for (int nth = 1;; ++nth) {
+        ASSERT_LT(nth, 50) << "a purchase should not take this many writes";
+        SCOPED_TRACE("killed before write " + std::to_string(nth) + " of the purchase");
+        TempFolder folder;
+        CopyFiles(seed.Path(), folder.Path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) BuyDyingAtWrite(folder.Path(), nth);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        engine::PrefsDatabase db(folder.Path());
+        const int stored = db.Secure().GetInt("dia", -1);
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0) << "the purchase did not go through";
+            EXPECT_EQ(stored, kWalletAfter);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ++killed;
+        EXPECT_TRUE(stored == kWalletBefore || stored == kWalletAfter) << stored;
+        EXPECT_EQ(db.Secure().GetInt("tf"), 11);
+        EXPECT_TRUE(folder.Matching("prefs.db.corrupt-").empty());
+    }
+    EXPECT_GT(killed, 0) << "the purchase writes to the disk";
+}
