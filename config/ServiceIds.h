@@ -21,6 +21,9 @@ inline constexpr std::array<std::string_view, 5> kOtherGamePackageIds = {
 /// The names of those games, as the "more games" links show them.
 inline constexpr std::array<std::string_view, 5> kOtherGameTitles = {
     "Stack Drop", "Tile Rush", "Hexa Merge", "Color Loop", "Block Fall"};
+/// The same titles as their Korean store pages give them.
+inline constexpr std::array<std::string_view, 5> kOtherGameTitlesKo = {
+    "스택 드롭", "타일 러시", "헥사 머지", "컬러 루프", "블록 폴"};
 
 /// Every package id a store page may be opened for (the store opener refuses all others).
 std::vector<std::string> StorePackageIds();

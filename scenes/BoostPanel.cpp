@@ -14,10 +14,6 @@ using namespace kit;
 
 namespace {
 
-const Color kGold = Color::Bytes(255, 214, 64);
-// The offer covers the home controls under it.
-const Color kOverlay = Color::Bytes(22, 26, 51, 252);
-
 // The start animation reveals the caption at kCaptionAt; the caption reaches the clock
 // kCaptionSec later, and the clock comes up then.
 constexpr float kCaptionAt = 0.45f;
@@ -95,15 +91,16 @@ void BoostPanel(GameObject& canvas, GameManager& gm, GameObject& home) {
     Words(offer, "boostStartLabel", "BOOST", "부스트", {30, 0}, {130, 60}, 32);
     gm.diaBoost.boostStart = &offer;
 
-    GameObject& panel =
-        ui::Panel(canvas, "panelBoost", {0, 60}, {600, 640}, kOverlay, {SpriteShape::RoundRect});
-    Words(panel, "title", "DOUBLE BONUS", "보너스 2배", {0, 240}, {560, 90}, 60);
-    ui::Label(panel, "x2", "x2", {0, 125}, {300, 140}, 120, kGold);
-    Words(panel, "boostText",
+    GameObject& panel = Veil(canvas, "panelBoost");
+    GameObject& card =
+        ui::Panel(panel, "panelBoostCard", {0, 60}, {600, 640}, kPanel, {SpriteShape::RoundRect});
+    Words(card, "title", "DOUBLE BONUS", "보너스 2배", {0, 240}, {560, 90}, 60);
+    ui::Label(card, "x2", "x2", {0, 125}, {300, 140}, 120, kGold);
+    Words(card, "boostText",
           "Watch an ad: your end-of-run bonuses are doubled for 5 minutes of play.",
           "광고를 보면 5분 동안 플레이 보너스가 2배가 됩니다.", {0, 0}, {540, 130}, 34);
-    WordsButton(panel, "ButtonBoostAds", "WATCH AD", "광고 보기", {0, -130}, {400, 110});
-    Button& close = ButtonOf(WordsButton(panel, "ButtonBoostClose", "CLOSE", "닫기", {0, -255},
+    WordsButton(card, "ButtonBoostAds", "WATCH AD", "광고 보기", {0, -130}, {400, 110});
+    Button& close = ButtonOf(WordsButton(card, "ButtonBoostClose", "CLOSE", "닫기", {0, -255},
                                          {300, 96}, ui::ButtonStyle::Secondary()));
     Show(close, "panelBoost.SetActive(false)", panel, false);
     Show(ButtonOf(offer), "panelBoost.SetActive(true)", panel, true);

@@ -19,8 +19,6 @@ using namespace kit;
 
 namespace {
 
-const Color kGem = Color::Bytes(80, 220, 255);
-
 std::string Numbered(const char* prefix, int n) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
@@ -28,28 +26,29 @@ std::string Numbered(const char* prefix, int n) {
 }
 
 // One day card at its flight point; children in drawing order, the third the recoloured face.
+// The cards at ±270 keep today's highlight inside the screen's 32-unit margin.
 void DayCard(GameObject& panel, DailyBonus& bonus, int n) {
     const Vector3 at = DailyBonus::kFlightFrom[n];
-    const Vector2 size{168, 360};
+    const Vector2 size{104, 330};
     GameObject& card = ui::Panel(panel, Numbered("button", n), {at.x, at.y}, size, Color::Clear());
     GameObject& white = ui::Picture(card, Numbered("buttonWhite", n), {SpriteShape::RoundFrame},
-                                    {0, 0}, {size.x + 18, size.y + 18}, Color::White());
-    ui::Picture(card, "shadow", {SpriteShape::RoundRect}, {0, -8}, size,
+                                    {0, 0}, {size.x + 12, size.y + 12}, Color::White());
+    ui::Picture(card, "shadow", {SpriteShape::RoundRect}, {0, -6}, size,
                 Color::Bytes(6, 8, 20, 220));
     ui::Picture(card, "face", {SpriteShape::RoundRect}, {0, 0}, size, Color::Black());
     const std::string dayEn = "DAY " + std::to_string(n);
     const std::string dayKo = std::to_string(n) + "일차";
-    Words(card, "dayName", dayEn.c_str(), dayKo.c_str(), {0, 134}, {160, 56}, 34);
+    Words(card, "dayName", dayEn.c_str(), dayKo.c_str(), {0, 128}, {100, 50}, 28);
 
     GameObject& on = ui::Panel(card, Numbered("buttonOn", n), {0, 0}, size, Color::Clear());
-    ui::Picture(on, "gem", {SpriteShape::Gem}, {0, 10}, {104, 104}, kGem);
-    ui::Label(on, "amount", std::to_string(50 * n), {0, -112}, {160, 80}, 56);
+    ui::Picture(on, "gem", {SpriteShape::Gem}, {0, 10}, {84, 84}, kGem);
+    ui::Label(on, "amount", std::to_string(50 * n), {0, -105}, {100, 70}, 42);
 
     GameObject& ok = ui::Panel(card, Numbered("buttonOk", n), {0, 0}, size, Color::Clear());
-    ui::Picture(ok, "gem", {SpriteShape::Gem}, {0, 10}, {104, 104},
+    ui::Picture(ok, "gem", {SpriteShape::Gem}, {0, 10}, {84, 84},
                 Color{kGem.r, kGem.g, kGem.b, 0.25f});
-    ui::Label(ok, "check", "\u2713", {0, 10}, {160, 150}, 130, Color::White());
-    Words(ok, "claimed", "DONE", "완료", {0, -112}, {160, 60}, 34);
+    ui::Label(ok, "check", "\u2713", {0, 10}, {100, 130}, 110, Color::White());
+    Words(ok, "claimed", "DONE", "완료", {0, -105}, {100, 50}, 28);
 
     bonus.button[n] = &card;
     bonus.buttonOn[n] = &on;

@@ -59,38 +59,36 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     ui::Picture(pay, "gem", {SpriteShape::Gem}, {-50, 0}, {48, 48}, Color::White());
     Counter(pay, "TextContiDia", {30, 0}, {110, 60}, 44);
     ButtonOf(pay).Bind("SubDia()", gm.continues, &Continues::SubDia);
-    ui::MakeButton(conti, "ButtonContiAds", "AD", {130, -20}, {220, 110},
-                   ui::ButtonStyle::Secondary());
+    WordsButton(conti, "ButtonContiAds", "AD", "광고", {130, -20}, {220, 110},
+                ui::ButtonStyle::Secondary());
     Button& no = ButtonOf(WordsButton(conti, "ButtonContiNo", "NO THANKS", "괜찮아요", {0, -190},
                                       {360, 96}, ui::ButtonStyle::Secondary()));
     no.Bind("ContiXbutton()", gm.continues, &Continues::ContiXbutton);
     Show(no, "contiPanel.SetActive(false)", conti, false);
     gm.continues.contiPanel = &conti;
 
-    // Endless game over: the controls stand on their own, the run's bonus beside them.
-    GameObject& homeBtn = ui::MakeButton(canvas, "goverButton", "HOME", {0, -330}, {420, 110});
-    GameObject& bonus = ui::MakeButton(canvas, "goverBonusButton", "", {0, -180}, {420, 110},
-                                       ui::ButtonStyle::Secondary());
-    Words(bonus, "label", "BONUS", "보너스", {-70, 0}, {200, 60}, 40);
-    Counter(bonus, "TextBonusCount", {100, 0}, {140, 60}, 44);
-    GameObject& ads = ui::MakeButton(canvas, "goverAdsButton", "", {0, -40}, {420, 110},
-                                     ui::ButtonStyle::Secondary());
-    Words(ads, "label", "AD x2", "광고 x2", {-70, 0}, {200, 60}, 40);
-    Counter(ads, "TextDiaAds", {100, 0}, {140, 60}, 44);
-    // The record notices and the boost notice ride on the home control, which stays up as long
-    // as the game-over screen does, above the place of the rate offer; the double mark rides on
-    // the bonus it doubles.
+    // Endless game over: a card under the run's notices and controls, switched with the home
+    // control, which stays up as long as the game-over screen does; the score stays above it.
+    GameObject& card = Plate(canvas, "goverCard", {0, -60}, {620, 740});
+    GameObject& homeBtn = WordsButton(canvas, "goverButton", "HOME", "홈", {0, -240}, {420, 110});
+    homeBtn.AddComponent<Companion>().companion = &card;
+    GameObject& bonus = BonusButton(canvas, "goverBonusButton", "BONUS", "보너스", "TextBonusCount",
+                                    {0, -110}, {420, 110});
+    GameObject& ads = BonusButton(canvas, "goverAdsButton", "AD x2", "광고 x2", "TextDiaAds",
+                                  {0, 20}, {420, 110});
+    // The record notices and the boost notice ride on the home control, at the card's top; the
+    // double mark rides on the bonus it doubles.
     GameObject& record =
-        Words(homeBtn, "newRecordText", "NEW RECORD!", "신기록!", {0, 630}, {600, 100}, 72);
-    record.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
+        Words(homeBtn, "newRecordText", "NEW RECORD!", "신기록!", {0, 490}, {580, 80}, 64);
+    record.GetComponent<Text>()->color = kGold;
     GameObject& topBonus =
-        ui::Panel(homeBtn, "TopBonusPanel", {0, 545}, {440, 70}, kAccent, {SpriteShape::RoundRect});
-    Words(topBonus, "TopBonusText", "RECORD BONUS +10", "신기록 보너스 +10", {0, 0}, {420, 60}, 38);
+        ui::Panel(homeBtn, "TopBonusPanel", {0, 415}, {440, 64}, kAccent, {SpriteShape::RoundRect});
+    Words(topBonus, "TopBonusText", "RECORD BONUS +10", "신기록 보너스 +10", {0, 0}, {420, 56}, 36);
     GameObject& boostEnd =
-        Words(homeBtn, "boostTextEnd", "BOOST x2", "부스트 x2", {0, 495}, {420, 36}, 30);
-    boostEnd.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
-    GameObject& x2End = ui::Panel(bonus, "boostX2EndBonus", {175, 40}, {80, 48},
-                                  Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
+        Words(homeBtn, "boostTextEnd", "BOOST x2", "부스트 x2", {0, 355}, {420, 40}, 30);
+    boostEnd.GetComponent<Text>()->color = kGold;
+    GameObject& x2End =
+        ui::Panel(bonus, "boostX2EndBonus", {190, 45}, {80, 48}, kGold, {SpriteShape::RoundRect});
     ui::Label(x2End, "boostX2EndBonusLabel", "x2", {0, 0}, {80, 48}, 34, Color::Bytes(22, 26, 51));
     RecordNotices(record, topBonus);
     gm.records.newRecordText = &record;
@@ -110,12 +108,10 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     GameObject& clear =
         ui::Panel(canvas, "stClearPanel", {0, -60}, {600, 700}, kPanel, {SpriteShape::RoundRect});
     Words(clear, "title", "STAGE CLEAR", "스테이지 클리어", {0, 270}, {560, 90}, 64);
-    GameObject& clearBonus = ui::MakeButton(clear, "stClearBonusButton", "", {0, 120}, {420, 100},
-                                            ui::ButtonStyle::Secondary());
-    Counter(clearBonus, "stClearTextBonusCount", {0, 0}, {300, 60}, 44);
-    GameObject& clearAds = ui::MakeButton(clear, "stClearAdsButton", "", {0, 0}, {420, 100},
-                                          ui::ButtonStyle::Secondary());
-    Counter(clearAds, "stClearTextDiaAds", {0, 0}, {300, 60}, 44);
+    GameObject& clearBonus = BonusButton(clear, "stClearBonusButton", "BONUS", "보너스",
+                                         "stClearTextBonusCount", {0, 110}, {420, 100});
+    GameObject& clearAds = BonusButton(clear, "stClearAdsButton", "AD x2", "광고 x2",
+                                       "stClearTextDiaAds", {0, -5}, {420, 100});
     Button& next =
         ButtonOf(WordsButton(clear, "ButtonNextStage", "NEXT", "다음", {0, -140}, {420, 110}));
     Show(next, "stClearPanel.SetActive(false)", clear, false);
@@ -125,9 +121,9 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
              gm, home, clear);
     GameObject& boostStage =
         Words(clear, "boostTextStage", "BOOST x2", "부스트 x2", {0, 200}, {420, 50}, 36);
-    boostStage.GetComponent<Text>()->color = Color::Bytes(255, 214, 64);
-    GameObject& x2Stage = ui::Panel(clearBonus, "boostX2StageBonus", {175, 35}, {80, 48},
-                                    Color::Bytes(255, 214, 64), {SpriteShape::RoundRect});
+    boostStage.GetComponent<Text>()->color = kGold;
+    GameObject& x2Stage = ui::Panel(clearBonus, "boostX2StageBonus", {190, 40}, {80, 48}, kGold,
+                                    {SpriteShape::RoundRect});
     ui::Label(x2Stage, "boostX2StageBonusLabel", "x2", {0, 0}, {80, 48}, 34,
               Color::Bytes(22, 26, 51));
     gm.diaBoost.boostTextStage = &boostStage;
@@ -166,12 +162,12 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
     gm.tutoPanel = &tuto;
     gm.tutoPanelbutton = &tutoButton;
 
-    Button& back = ButtonOf(WordsButton(stageModes, "ButtonBack", "BACK", "뒤로", {0, -520},
+    Button& back = ButtonOf(WordsButton(stageModes, "ButtonBack", "BACK", "뒤로", {0, -505},
                                         {300, 96}, ui::ButtonStyle::Secondary()));
     Show(back, "stagegamemodePanel.SetActive(false)", stageModes, false);
     Show(back, "startPanel.SetActive(true)", home, true);
 
     for (GameObject* o :
-         {&conti, &homeBtn, &bonus, &ads, &clear, &over, &tuto, &tutoButton, &stageModes})
+         {&conti, &card, &homeBtn, &bonus, &ads, &clear, &over, &tuto, &tutoButton, &stageModes})
         o->SetActive(false);
 }

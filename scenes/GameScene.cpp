@@ -48,7 +48,7 @@ void BuildGameScene(Scene& s) {
     Wallet(canvas, rewards.AddComponent<InstanceManager>());
     ServiceScreens(canvas, gm);
     // The cards that open over the screens ease into place.
-    clips::OpenEased(s, {"contiPanel", "stClearPanel", "stGameOverPanel", "panelBoost",
-                         "MoreGamesPanel", "AppOverCard", "PanelItems", "devPanel"});
+    clips::OpenEased(s, {"contiPanel", "stClearPanel", "stGameOverPanel", "panelBoostCard",
+                         "MoreGamesCard", "AppOverCard", "PanelItemsCard", "devCard"});
     SaveNoticeStrip(canvas);
 }

@@ -17,12 +17,14 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
     // A veil over the world: the first lines stay visible behind the menus, dimmed.
     GameObject& home =
         ui::Panel(canvas, "startPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51, 170));
-    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 250}, {260, 260},
+    // The title block on a card of its own, clear of the world's lines behind the veil.
+    Plate(home, "titlePlate", {0, 285}, {560, 310});
+    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 225}, {180, 180},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.18f});
-    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 250}, {150, 150},
+    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 225}, {110, 110},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.95f})
         .AddComponent<tessels>();
-    ui::Label(home, "title", "Plinkrow", {0, 400}, {680, 140}, 110, Color::White());
+    ui::Label(home, "title", "Plinkrow", {0, 370}, {520, 130}, 100, Color::White());
     gm.prompts.startPanel = &home;
     GameObject& endlessModes = EndlessModes(canvas, gm, home);
     Button& endless =

@@ -22,7 +22,6 @@ using namespace kit;
 
 namespace {
 
-const Color kGem = Color::Bytes(80, 220, 255);
 const Color kSoft = Color::Bytes(200, 200, 230);
 const Color kPlate = Color::Bytes(255, 255, 255, 14);
 const Color kCard = Color::Bytes(44, 38, 100);

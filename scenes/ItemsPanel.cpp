@@ -13,7 +13,6 @@ using namespace kit;
 
 namespace {
 
-const Color kGold = Color::Bytes(255, 214, 64);
 const Color kSlow = Color::Bytes(90, 220, 255);
 // The panel stands over the lines of play.
 const Color kOverlay = Color::Bytes(22, 26, 51, 252);
@@ -73,7 +72,8 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
 
     // The items control at the bottom right: the general mark is its face, so the control is
     // only there while the marks are (items unlocked, a run in play).
-    GameObject& dock = ui::Panel(canvas, "ItemsDock", {270, -540}, {150, 150}, Color::Clear());
+    // Above the banner's strip, its label included.
+    GameObject& dock = ui::Panel(canvas, "ItemsDock", {270, -460}, {150, 150}, Color::Clear());
     GameObject& star =
         ui::Picture(dock, "ImageItemStar", {SpriteShape::Star}, {0, -6}, {110, 110}, kGold);
     Words(star, "ImageItemStarLabel", "ITEMS", "아이템", {0, -70}, {150, 40}, 28);
@@ -96,7 +96,7 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
         gm.items.stageItemStar = &ui::Picture(*gm.stageUI, "stageItemStar", {SpriteShape::Star},
                                               {-250, 20}, {56, 56}, kGold);
 
-    GameObject& slow = Counter(canvas, "TextItem03", {0, -490}, {300, 70}, 56, kSlow);
+    GameObject& slow = Counter(canvas, "TextItem03", {0, -535}, {300, 70}, 56, kSlow);
     gm.items.TextItem03 = &slow;
 
     // Under the wallet: lit while a spend counts the wallet down.
@@ -104,8 +104,10 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
         ui::Picture(canvas, "subingRed", {SpriteShape::Bar}, {236, 546}, {200, 10}, Color::Red());
     gm.items.subingRed = &spending;
 
+    // A modal panel: while it is up, nothing of play under it takes a press.
+    GameObject& veil = Veil(canvas, "PanelItems");
     GameObject& panel =
-        ui::Panel(canvas, "PanelItems", {0, -40}, {640, 860}, kOverlay, {SpriteShape::RoundRect});
+        ui::Panel(veil, "PanelItemsCard", {0, -40}, {640, 860}, kOverlay, {SpriteShape::RoundRect});
     Words(panel, "title", "ITEMS", "아이템", {0, 360}, {560, 90}, 64);
     GameObject** buys[] = {&gm.items.ButtonItem01, &gm.items.ButtonItem02, &gm.items.ButtonItem03};
     GameObject** infos[] = {&gm.items.ButtonItemDes01, &gm.items.ButtonItemDes02,
@@ -140,9 +142,9 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
                                          {300, 96}, ui::ButtonStyle::Secondary()));
     close.Bind("ButtonItemDes(4)", gm.items, &PlayItems::ButtonItemDes, 4);
     close.Bind("PanelItemsOff()", gm.items, &PlayItems::PanelItemsOff);
-    gm.items.PanelItems = &panel;
+    gm.items.PanelItems = &veil;
 
-    for (GameObject* o : {&star, &slow, &spending, &panel}) o->SetActive(false);
+    for (GameObject* o : {&star, &slow, &spending, &veil}) o->SetActive(false);
     for (GameObject* o : {gm.items.endItemStar, gm.items.stageItemStar})
         if (o) o->SetActive(false);
 }

@@ -83,8 +83,9 @@ ModeCard MakeModeCard(GameObject& panel, const char* buttonPrefix, const char* c
     Counter(card, Numbered(counterPrefix, n).c_str(), {50, -26}, {200, 70}, 28, kSoft);
     ModeCard made{&card, nullptr};
     if (n >= 2) {
-        GameObject& veil =
-            ui::Panel(card, Numbered("lock", n), {0, 0}, size, kLockVeil, {SpriteShape::RoundRect});
+        // The veil only greys the card: a press still reaches it and plays the fail sound.
+        GameObject& veil = ui::Picture(card, Numbered("lock", n), {SpriteShape::RoundRect}, {0, 0},
+                                       size, kLockVeil);
         ui::Picture(veil, "lockIcon", {SpriteShape::Lock}, {-100, 0}, {64, 64}, kLockGrey);
         made.lock = &veil;
     }
@@ -103,7 +104,7 @@ void BindUnlessLocked(Button& b, const char* label, GameObject* lock, std::funct
 }
 
 GameObject& BackButton(GameObject& panel, const char* name, GameObject& from, GameObject& to) {
-    GameObject& back = WordsButton(panel, name, "BACK", "뒤로", {0, -548}, {300, 96},
+    GameObject& back = WordsButton(panel, name, "BACK", "뒤로", {0, -505}, {300, 96},
                                    ui::ButtonStyle::Secondary());
     Show(ButtonOf(back), "panel.SetActive(false)", from, false);
     Show(ButtonOf(back), "back.SetActive(true)", to, true);

@@ -33,27 +33,33 @@ void Wallet(GameObject& canvas, InstanceManager& im) {
 }
 
 void PlayDisplays(GameObject& canvas, GameManager& gm) {
+    // The score stands on a card of its own, so the world's pieces never pass behind its digits.
     GameObject& endless = ui::Panel(canvas, "endlessScore", {0, 440}, {600, 220}, Color::Clear());
+    Plate(endless, "endlessScorePlate", {0, 0}, {560, 240});
     // The floor pops as it climbs; the current mode's small shape stands over it.
-    GameObject& floor = Counter(endless, "TextFloor", {0, 20}, {600, 150}, 120);
+    GameObject& floor = Counter(endless, "TextFloor", {0, 15}, {500, 120}, 104);
     clips::Animate(floor, clips::Pop(), false);
     floor.AddComponent<TextPop>();
-    ui::Picture(endless, "blackL", Sprite::Mode(1, SpriteSize::Small), {0, 118}, {44, 44}, kAccent)
+    ui::Picture(endless, "blackL", Sprite::Mode(1, SpriteSize::Small), {0, 92}, {40, 40}, kAccent)
         .AddComponent<tessels>();
-    Counter(endless, "TextBest", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
+    Counter(endless, "TextBest", {0, -82}, {500, 50}, 40, Color::Bytes(200, 200, 230));
     gm.endlessScore = &endless;
 
     GameObject& stage = ui::Panel(canvas, "stageUI", {0, 440}, {600, 220}, Color::Clear());
-    GameObject& stageFloor = Counter(stage, "TextStageLine", {0, 20}, {600, 150}, 110);
+    Plate(stage, "stageUIPlate", {0, 0}, {560, 240});
+    GameObject& stageFloor = Counter(stage, "TextStageLine", {0, 25}, {500, 130}, 100);
     clips::Animate(stageFloor, clips::Pop(), false);
     stageFloor.AddComponent<TextPop>();
-    Counter(stage, "TextStage", {0, -80}, {600, 60}, 40, Color::Bytes(200, 200, 230));
-    Counter(stage, "TextStageTop", {-200, 150}, {300, 50}, 32, Color::Bytes(200, 200, 230));
+    Counter(stage, "TextStageTop", {-120, -65}, {220, 50}, 32, Color::Bytes(200, 200, 230));
+    Counter(stage, "TextStage", {120, -65}, {220, 50}, 32, Color::Bytes(200, 200, 230));
     gm.stageUI = &stage;
 
-    GameObject& count = ui::Panel(canvas, "countText", {0, 40}, {600, 400}, Color::Clear());
-    Counter(count, "TextCount2", {0, 60}, {400, 260}, 220, kAccent);
-    Counter(count, "TextCount3", {0, -140}, {600, 70}, 48);
+    // The count-down and its prompt stand low, under the box's first platform, where the world
+    // has no lines; the prompt on a card of its own.
+    GameObject& count = ui::Panel(canvas, "countText", {0, -450}, {600, 240}, Color::Clear());
+    Counter(count, "TextCount2", {0, 35}, {300, 160}, 150, kAccent);
+    Plate(count, "TextCount3Plate", {0, -80}, {440, 72});
+    Counter(count, "TextCount3", {0, -80}, {420, 64}, 44);
     gm.countText = &count;
 
     GameObject& red =
@@ -61,8 +67,8 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     gm.subRed = &red;
 
     GameObject& item1 = Words(canvas, "TextItem01", "The fitting piece is shown larger",
-                              "맞는 조각이 크게 보입니다", {0, -420}, {640, 60}, 36);
-    GameObject& item2 = Counter(canvas, "TextItem02", {0, -420}, {300, 70}, 56, kAccent);
+                              "맞는 조각이 크게 보입니다", {-60, -450}, {420, 90}, 32);
+    GameObject& item2 = Counter(canvas, "TextItem02", {0, -450}, {300, 70}, 56, kAccent);
     gm.items.TextItem01 = &item1;
     gm.items.TextItem02 = &item2;
 

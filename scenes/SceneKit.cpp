@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "screens/score1.h"
 #include "screens/textKo.h"
 
@@ -31,6 +34,33 @@ GameObject& WordsButton(GameObject& parent, const char* name, const char* en, co
         words.textEn01 = en;
         words.textKor01 = kor;
     }
+    return b;
+}
+
+GameObject& Veil(GameObject& parent, const char* name) {
+    return ui::Panel(parent, name, {0, 0}, Canvas::kReferenceSize, Color::Bytes(10, 12, 26, 228));
+}
+
+GameObject& Plate(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
+    return ui::Picture(parent, name, {SpriteShape::RoundRect}, pos, size, kPanel);
+}
+
+void Companion::OnEnable() {
+    if (companion) companion->SetActive(true);
+}
+
+void Companion::OnDisable() {
+    if (companion && !scene().unloading()) companion->SetActive(false);
+}
+
+GameObject& BonusButton(GameObject& parent, const char* name, const char* en, const char* kor,
+                        const char* counter, Vector2 pos, Vector2 size) {
+    GameObject& b = ui::MakeButton(parent, name, "", pos, size, ui::ButtonStyle::Secondary());
+    const float half = size.x / 2;
+    GameObject& word = Words(b, "label", en, kor, {-half / 2 + 10, 0}, {half - 20, 60}, 38);
+    word.GetComponent<Text>()->align = TextAlign::Left;
+    ui::Picture(b, "gem", {SpriteShape::Gem}, {30, 0}, {44, 44}, kGem);
+    Counter(b, counter, {30 + half / 2, 0}, {half - 70, 60}, 44, Color::White(), TextAlign::Left);
     return b;
 }
 

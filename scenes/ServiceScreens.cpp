@@ -92,8 +92,8 @@ void AdvertBindings(GameObject& canvas, GameManager& gm) {
 
 // The rate offer of the end panels.
 void RateOffer(GameObject& canvas, GameManager& gm) {
-    // Under the endless game-over controls, clear of the record notices above them.
-    GameObject& rate = WordsButton(canvas, "ratebutton", "RATE PLINKROW", "평가하기", {0, -465},
+    // On the endless game-over card, under its controls.
+    GameObject& rate = WordsButton(canvas, "ratebutton", "RATE PLINKROW", "평가하기", {0, -370},
                                    {420, 90}, ui::ButtonStyle::Secondary());
     Button& b = ButtonOf(rate);
     b.Bind("Rate()", gm.links, &StoreLinks::Rate);
@@ -120,22 +120,24 @@ void HomeButtons(GameObject& home, GameObject& moreGames, LeaderboardManager& bo
     ButtonOf(WordsButton(home, "ButtonRate", "RATE", "평가", {240, -330}, {150, 110}, icon))
         .Bind("Rate()", gm.links, &StoreLinks::Rate);
     Button& more = ButtonOf(WordsButton(home, "ButtonMoreGames", "MORE GAMES", "더 많은 게임",
-                                        {0, -460}, {460, 100}, icon));
+                                        {0, -450}, {460, 100}, icon));
     Show(more, "MoreGamesPanel.SetActive(true)", moreGames, true);
 }
 
 GameObject& MoreGamesPanel(GameObject& canvas, SetUI& links) {
-    GameObject& panel =
-        ui::Panel(canvas, "MoreGamesPanel", {0, 0}, {640, 900}, kPanel, {SpriteShape::RoundRect});
-    Words(panel, "title", "MORE GAMES", "더 많은 게임", {0, 360}, {560, 90}, 60);
+    GameObject& panel = Veil(canvas, "MoreGamesPanel");
+    GameObject& card =
+        ui::Panel(panel, "MoreGamesCard", {0, 0}, {640, 900}, kPanel, {SpriteShape::RoundRect});
+    Words(card, "title", "MORE GAMES", "더 많은 게임", {0, 360}, {560, 90}, 60);
     for (int n = 1; n <= 5; ++n) {
         const std::string name = (n < 10 ? "ButtonLink0" : "ButtonLink") + std::to_string(n);
-        GameObject& link =
-            ui::MakeButton(panel, name, std::string(ServiceIds::kOtherGameTitles[n - 1]),
-                           {0, 340.0f - 110.0f * n}, {480, 92});
+        const std::string en(ServiceIds::kOtherGameTitles[n - 1]);
+        const std::string kor(ServiceIds::kOtherGameTitlesKo[n - 1]);
+        GameObject& link = WordsButton(card, name.c_str(), en.c_str(), kor.c_str(),
+                                       {0, 340.0f - 110.0f * n}, {480, 92});
         ButtonOf(link).Bind("SetUI.Link(" + std::to_string(n) + ")", links, &SetUI::Link, n);
     }
-    Button& close = ButtonOf(WordsButton(panel, "ButtonMoreGamesClose", "CLOSE", "닫기", {0, -345},
+    Button& close = ButtonOf(WordsButton(card, "ButtonMoreGamesClose", "CLOSE", "닫기", {0, -345},
                                          {300, 90}, ui::ButtonStyle::Secondary()));
     Show(close, "MoreGamesPanel.SetActive(false)", panel, false);
     panel.SetActive(false);
@@ -143,28 +145,29 @@ GameObject& MoreGamesPanel(GameObject& canvas, SetUI& links) {
 }
 
 void ExitPanel(GameObject& canvas, androidSet& back) {
-    GameObject& panel =
-        ui::Panel(canvas, "AppOver", {0, 0}, {720, 1280}, Color::Bytes(10, 12, 26, 220));
-    ui::Panel(panel, "AppOverCard", {0, 0}, {600, 460}, kPanel, {SpriteShape::RoundRect});
-    Words(panel, "AppOverText", "Quit Plinkrow?", "게임을 종료할까요?", {0, 110}, {560, 100}, 56);
-    ButtonOf(WordsButton(panel, "ButtonAppExit", "QUIT", "종료", {-140, -80}, {240, 110}))
+    GameObject& panel = Veil(canvas, "AppOver");
+    GameObject& card =
+        ui::Panel(panel, "AppOverCard", {0, 0}, {600, 460}, kPanel, {SpriteShape::RoundRect});
+    Words(card, "AppOverText", "Quit Plinkrow?", "게임을 종료할까요?", {0, 110}, {560, 100}, 56);
+    ButtonOf(WordsButton(card, "ButtonAppExit", "QUIT", "종료", {-140, -80}, {240, 110}))
         .Bind("AppExit()", back, &androidSet::AppExit);
-    Button& stay = ButtonOf(WordsButton(panel, "ButtonAppStay", "STAY", "계속", {140, -80},
+    Button& stay = ButtonOf(WordsButton(card, "ButtonAppStay", "STAY", "계속", {140, -80},
                                         {240, 110}, ui::ButtonStyle::Secondary()));
     Show(stay, "AppOver.SetActive(false)", panel, false);
     back.AppOver = &panel;
     panel.SetActive(false);
 }
 
-// A pointing hand at the lower right of the control it teaches, as the control's child, so it
-// shows and hides with it. With no such control the hand stands on the home screen.
+// A pointing hand at the lower right corner of the control it teaches, clear of the control's
+// label, as the control's child, so it shows and hides with it. With no such control the hand
+// stands on the home screen.
 GameObject* Hand(GameObject& canvas, GameObject& home, const char* name, const char* target) {
     GameObject* control = Named(canvas, target);
     Vector2 at{200, -300};
     if (control) {
         Vector2 half{60, 60};
         if (auto* rect = control->GetComponent<RectTransform>()) half = rect->size * 0.5f;
-        at = {half.x - 20, -half.y + 10};
+        at = {half.x + 5, -half.y - 5};
     }
     GameObject& hand = ui::Picture(control ? *control : home, name, {SpriteShape::Hand}, at,
                                    {90, 90}, Color::Bytes(255, 214, 64));

@@ -89,7 +89,14 @@ std::string Capped30(int value) {
 
 }  // namespace
 
+void score1::OnEnable() {
+    Start();
+    Update();
+}
+
 void score1::Start() {
+    m_row = -1;
+    m_mode = 0;
     objName = gameObject().name();
     text = GetComponent<engine::Text>();
     for (const Named& n : kRows)

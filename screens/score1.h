@@ -16,6 +16,9 @@ class score1 : public engine::Component {
     /// The last number shown by the counters that keep one ("TextBest", "TextCount3").
     int shown = 0;
 
+    /// Also when its object is switched on, so a panel opened during a frame never shows the
+    /// value of an earlier run for a frame.
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -2,6 +2,11 @@
 
 #include "run/RunState.h"
 
+void textKo::OnEnable() {
+    Start();
+    Update();
+}
+
 void textKo::Start() {
     text = GetComponent<engine::Text>();
 }

@@ -13,6 +13,9 @@ class textKo : public engine::Component {
     /// The text of its own object, taken before the first frame.
     engine::Text* text = nullptr;
 
+    /// Also when its object is switched on, so a panel opened during a frame is drawn in the
+    /// game's language from its first frame, never with the authored English of another.
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -9,6 +9,10 @@ namespace services {
 /// It has no events the game handles. Main thread only.
 class BannerView {
   public:
+    /// Height of the strip a banner takes at the bottom of the 720 × 1280 canvas, full width,
+    /// catching the touches that land on it; the game's controls stand above it.
+    static constexpr float kCanvasHeight = 64.0f;
+
     virtual ~BannerView() = default;
 
     /// Starts loading; once loaded the banner is visible unless hidden.

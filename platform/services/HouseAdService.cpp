@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -281,12 +282,13 @@ void HouseAdService::BuildOverlay(engine::GameObject& canvas) {
     close.GetComponent<engine::Button>()->AddListener("HouseAds.Close()", [this] { Close(); });
     panel.SetActive(false);
 
-    // The banner keeps to the bottom 64 units and lets presses through: it has nowhere to send
-    // the player, and the game's lowest controls stay usable under its edge.
-    engine::GameObject& banner = ui::Panel(canvas, kBannerName, {0, -608}, {720, 64}, kCard);
-    if (auto* image = banner.GetComponent<engine::Image>()) image->raycastTarget = false;
-    ui::Label(banner, "HouseBannerText", "Plinkrow  -  more games by quorvale", {0, 0}, {680, 56},
-              30);
+    // The banner keeps to its strip at the bottom and takes the touches on it, as a phone's
+    // does: the game keeps its controls above it.
+    constexpr float h = BannerView::kCanvasHeight;
+    engine::GameObject& banner = ui::Panel(
+        canvas, kBannerName, {0, (h - engine::Canvas::kReferenceSize.y) / 2}, {720, h}, kCard);
+    ui::Label(banner, "HouseBannerText", "Plinkrow  -  more games by quorvale", {0, 0},
+              {680, h - 8}, 30);
     banner.SetActive(false);
 
     m_parts = {
