@@ -18,20 +18,21 @@ class ScreenClips : public PanelFixture {
 TEST_F(ScreenClips, PanelsEaseIntoPlaceWithinAQuarterSecondAndAnswerAtOnce) {
     struct Case {
         const char* panel;
+        const char* card;     // what eases: the panel itself, or the card on a modal's veil
         const char* control;  // pressed in the panel's first frame
     };
-    const Case cases[] = {{"MoreGamesPanel", "ButtonMoreGamesClose"},
-                          {"panelBoost", "ButtonBoostClose"},
-                          {"contiPanel", "ButtonContiNo"}};
+    const Case cases[] = {{"MoreGamesPanel", "MoreGamesCard", "ButtonMoreGamesClose"},
+                          {"panelBoost", "panelBoostCard", "ButtonBoostClose"},
+                          {"contiPanel", "contiPanel", "ButtonContiNo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        const engine::Vector3 rest = At(c.panel);
+        const engine::Vector3 rest = At(c.card);
         Object(c.panel).SetActive(true);
-        EXPECT_LT(At(c.panel).y, rest.y);  // starts below its place, rising
-        EXPECT_GT(At(c.panel).y, rest.y - 48);
+        EXPECT_LT(At(c.card).y, rest.y);  // starts below its place, rising
+        EXPECT_GT(At(c.card).y, rest.y - 48);
         Seconds(0.25);
-        EXPECT_EQ(At(c.panel), rest);
-        EXPECT_FLOAT_EQ(Scale(c.panel), 1);
+        EXPECT_EQ(At(c.card), rest);
+        EXPECT_FLOAT_EQ(Scale(c.card), 1);
 
         // Reopened and closed in its first frame: the press answers, the panel is back in place.
         Object(c.panel).SetActive(false);
@@ -39,8 +40,8 @@ TEST_F(ScreenClips, PanelsEaseIntoPlaceWithinAQuarterSecondAndAnswerAtOnce) {
         Frames(1);
         ASSERT_TRUE(Press(c.control));
         EXPECT_FALSE(IsActive(c.panel));
-        EXPECT_EQ(At(c.panel), rest);
-        EXPECT_FLOAT_EQ(Scale(c.panel), 1);
+        EXPECT_EQ(At(c.card), rest);
+        EXPECT_FLOAT_EQ(Scale(c.card), 1);
     }
 }
 
