@@ -22,6 +22,7 @@ MixerAudioOutput::MixerAudioOutput(bool silent, int channels) {
 
 MixerAudioOutput::~MixerAudioOutput() {
     if (!m_open) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : m_chunks) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
@@ -41,14 +42,30 @@ bool MixerAudioOutput::Open(int channels) {
         ReportSilent("no audio device", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Float, so the channels' sum never clips before the limiter has seen it; SDL_mixer keeps
+    // the format it was given and converts to the hardware's after the post-mix.
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024) != 0) {
         ReportSilent("cannot open the audio device", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    int frequency = AudioClip::kSampleRate;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&frequency, &format, &m_deviceChannels);
+    if (format == AUDIO_F32SYS && m_deviceChannels > 0) {
+        m_limiter = std::make_unique<Limiter>(frequency);
+        Mix_SetPostMix(&MixerAudioOutput::LimitMix, this);
+    }
     const int allocated = Mix_AllocateChannels(channels > 0 ? channels : kDefaultChannels);
     m_startedAt.assign(static_cast<std::size_t>(allocated), 0);
     return true;
+}
+
+void MixerAudioOutput::LimitMix(void* self, std::uint8_t* stream, int bytes) {
+    auto& output = *static_cast<MixerAudioOutput*>(self);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(float) /
+                               static_cast<std::size_t>(output.m_deviceChannels);
+    output.m_limiter->Process(reinterpret_cast<float*>(stream), frames, output.m_deviceChannels);
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {

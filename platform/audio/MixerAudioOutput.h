@@ -1,18 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/Limiter.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
-/// Sound effects through SDL2_mixer: opens the device at 44100 Hz stereo, 16-bit, and plays each
-/// one-shot on a free mixer channel. When every channel is busy the one started longest ago is
-/// cut and reused, so a new effect always sounds.
+/// Sound effects through SDL2_mixer: opens the device at 44100 Hz stereo in 32-bit float and plays
+/// each one-shot on a free mixer channel. When every channel is busy the one started longest ago
+/// is cut and reused, so a new effect always sounds.
+///
+/// Headroom: the channels are summed in float, where nothing clips, and the sum goes through a
+/// Limiter before it leaves for the device, so any number of effects at once stays at or under
+/// -1 dBFS while a lone effect keeps its own level.
 ///
 /// When the device cannot be used (no device, the dummy driver asked for, any open failure) the
 /// output goes silent: it prints one line on stderr and PlayOneShot does nothing. It never throws.
@@ -42,10 +48,14 @@ class MixerAudioOutput : public AudioOutput {
 
   private:
     bool Open(int channels);
+    /// SDL_mixer's post-mix hook, on the audio thread: the limiter over the whole mix.
+    static void LimitMix(void* self, std::uint8_t* stream, int bytes);
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int PickChannel() const;
 
     bool m_open = false;
+    int m_deviceChannels = 2;
+    std::unique_ptr<Limiter> m_limiter;  // touched by the audio thread only, once installed
     bool m_playErrorReported = false;
     std::unordered_map<std::uint64_t, Mix_Chunk*> m_chunks;  // nullptr: the clip failed to convert
     std::vector<std::uint64_t> m_startedAt;  // per channel: play number of its last start

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "platform/audio/Limiter.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace engine {
@@ -51,13 +53,24 @@ class MixerAudioOutputTest : public testing::Test {
         return AudioClip(name, 1, std::move(samples));
     }
 
-    static void ExpectStereo16() {
+    static void ExpectStereoFloat() {
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;
         ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
-        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(format, AUDIO_F32SYS);
         ASSERT_EQ(channels, 2);
+    }
+
+    // The loudest sample the device was given, in full-scale units.
+    float WrittenPeak() const {
+        std::ifstream in(m_diskFile, std::ios::binary);
+        float peak = 0;
+        std::size_t count = 0;
+        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s); ++count)
+            peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(count, 0u) << "the device was given nothing";
+        return peak;
     }
 
     static void WaitUntilQuiet() {
@@ -105,18 +118,40 @@ TEST_F(MixerAudioOutputTest, PlaysTheClipAtItsVolumeScale) {
     {
         MixerAudioOutput output;
         ASSERT_FALSE(output.IsSilent());
-        ASSERT_NO_FATAL_FAILURE(ExpectStereo16());
+        ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
         output.PlayOneShot(clip, 0.5f);
         output.PlayOneShot(AudioClip("empty", 1, {}), 1.0f);
         ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
     }
-    std::ifstream in(m_diskFile, std::ios::binary);
-    std::vector<std::int16_t> written;
-    for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) written.push_back(s);
-    ASSERT_FALSE(written.empty());
-    int peak = 0;
-    for (std::int16_t s : written) peak = std::max(peak, std::abs(int{s}));
-    EXPECT_NEAR(peak, 10000, 100);
+    EXPECT_NEAR(WrittenPeak(), 10000.0f / 32768.0f, 0.003f);
+}
+
+// Every effect at once, each at its own -6 dBFS: the sum would reach several times full scale;
+// the mix stays at or under the limiter's ceiling, while a lone effect keeps its level.
+TEST_F(MixerAudioOutputTest, TwelveEffectsAtOnceNeverClip) {
+    UseDiskDriver();
+    std::vector<AudioClip> clips;
+    for (std::string_view name : SoundSynth::Names()) clips.push_back(SoundSynth::Make(name));
+    ASSERT_EQ(clips.size(), 12u);
+    {
+        MixerAudioOutput output;
+        ASSERT_FALSE(output.IsSilent());
+        ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
+        for (const AudioClip& clip : clips) output.PlayOneShot(clip, 1.0f);
+        ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
+    }
+    const float peak = WrittenPeak();
+    std::printf("twelve effects at once: peak %.2f dBFS\n", 20.0 * std::log10(peak));
+    EXPECT_LE(peak, Limiter::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.5f) << "the effects hardly sounded";
+
+    std::filesystem::remove(m_diskFile);
+    {
+        MixerAudioOutput output;
+        output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
+        ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
+    }
+    EXPECT_NEAR(WrittenPeak(), std::pow(10.0f, SoundSynth::kPeakDbfs / 20.0f), 0.01f);
 }
 
 TEST_F(MixerAudioOutputTest, FullMixerCutsTheOldestSound) {
@@ -125,7 +160,7 @@ TEST_F(MixerAudioOutputTest, FullMixerCutsTheOldestSound) {
                                Tone("d", 3.3, 1000)};
     MixerAudioOutput output(false, 2);
     ASSERT_FALSE(output.IsSilent());
-    ASSERT_NO_FATAL_FAILURE(ExpectStereo16());
+    ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
     const auto soundingLengths = [] {
         std::set<Uint32> lengths;
         for (int channel = 0; channel < 2; ++channel) {
@@ -134,7 +169,7 @@ TEST_F(MixerAudioOutputTest, FullMixerCutsTheOldestSound) {
         return lengths;
     };
     const auto bytes = [](const AudioClip& clip) {
-        return static_cast<Uint32>(clip.FrameCount() * 2 * sizeof(std::int16_t));
+        return static_cast<Uint32>(clip.FrameCount() * 2 * sizeof(float));
     };
 
     output.PlayOneShot(clips[0], 1.0f);
