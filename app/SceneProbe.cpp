@@ -18,7 +18,9 @@
 #include "platform/services/FakeShareSheet.h"
 #include "platform/services/FakeStoreOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 
 namespace app {
 
@@ -206,6 +208,10 @@ engine::GameObject* SceneProbe::Lookup(std::string_view name) const {
 }
 
 std::string SceneProbe::Press(std::string_view name) {
+    return PressButton(name, true);
+}
+
+std::string SceneProbe::PressButton(std::string_view name, bool atItsCentre) {
     engine::Scene* scene = ActiveScene();
     if (scene == nullptr) return "no scene is loaded";
     engine::GameObject* object = Lookup(name);
@@ -222,12 +228,28 @@ std::string SceneProbe::Press(std::string_view name) {
     }
     if (!button->enabled()) return "the Button of " + Quoted(name) + " is disabled";
     if (!button->interactable) return "the Button of " + Quoted(name) + " is not interactable";
+    if (atItsCentre) {
+        const std::string covered = CoveredAtItsCentre(*scene, *object);
+        if (!covered.empty()) return covered;
+    }
     if (!button->Press()) return "the Button of " + Quoted(name) + " ignored the press";
     return {};
 }
 
+// A finger at the control's centre: the topmost element there takes the press.
+std::string SceneProbe::CoveredAtItsCentre(engine::Scene& scene, const engine::GameObject& object) {
+    const std::string& name = object.name();
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return Quoted(name) + " has no RectTransform to press";
+    const engine::GameObject* catcher =
+        scene.System<engine::UISystem>().CatcherAt(rect->Rect().Centre());
+    if (catcher == nullptr) return Quoted(name) + " is on no active canvas";
+    if (catcher != &object) return Quoted(name) + " is covered by " + Quoted(catcher->name());
+    return {};
+}
+
 std::string SceneProbe::Touch() {
-    return Press(kTouchObject);
+    return PressButton(kTouchObject, false);
 }
 
 std::optional<std::string> SceneProbe::TextOf(std::string_view name) const {

@@ -28,13 +28,14 @@ class SceneProbe {
     /// Reads and acts on whatever scene `host` has active at each call.
     explicit SceneProbe(GameHost& host) : m_host(host) {}
 
-    /// Presses the Button on the object of that name, as a player's tap would reach it.
-    /// Returns an empty string when it was pressed, else why not: no scene, no such object, no
-    /// Button on it, the object inactive (naming the switched-off ancestor), the button disabled
-    /// or not interactable. An active object of that name wins over inactive ones.
+    /// Presses the Button on the object of that name, as a player's tap at its centre would
+    /// reach it (the UI's hit test, topmost first). Returns an empty string when it was pressed,
+    /// else why not: no scene, no such object, no Button on it, the object inactive (naming the
+    /// switched-off ancestor), the button disabled or not interactable, or another element on
+    /// top at its centre (naming it). An active object of that name wins over inactive ones.
     std::string Press(std::string_view name);
-    /// The jump: presses the Button of kTouchObject (the same errors as Press) and queues a Space
-    /// key for the next frame, as a window delivers a tap and the space bar.
+    /// The jump: presses the Button of kTouchObject as its space-bar shortcut reaches it, under
+    /// any panel: the same errors as Press but for a cover.
     std::string Touch();
 
     /// The text of the first active UI Text on an active object of that name, in creation order;
@@ -79,6 +80,9 @@ class SceneProbe {
     Reading Read(std::string_view path) const;
 
   private:
+    std::string PressButton(std::string_view name, bool atItsCentre);
+    static std::string CoveredAtItsCentre(engine::Scene& scene, const engine::GameObject& object);
+
     // How far the dumps have read each recording log (sequence numbers).
     struct Seen {
         std::uint64_t sounds = 0;

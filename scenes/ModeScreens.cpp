@@ -10,6 +10,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -87,6 +88,8 @@ ModeCard MakeModeCard(GameObject& panel, const char* buttonPrefix, const char* c
         GameObject& veil = ui::Picture(card, Numbered("lock", n), {SpriteShape::RoundRect}, {0, 0},
                                        size, kLockVeil);
         ui::Picture(veil, "lockIcon", {SpriteShape::Lock}, {-100, 0}, {64, 64}, kLockGrey);
+        // Only a veil: a press goes through to the card, which refuses it with the fail sound.
+        veil.GetComponent<Image>()->raycastTarget = false;
         made.lock = &veil;
     }
     return made;

@@ -44,20 +44,25 @@ void UISystem::CollectElements(const Canvas& canvas, std::vector<GameObject*>& o
 }
 
 Button* UISystem::HitTest(Vector2 canvasPos) {
+    GameObject* catcher = CatcherAt(canvasPos);
+    Button* button = catcher ? catcher->GetComponent<Button>() : nullptr;
+    return button && button->enabled() ? button : nullptr;
+}
+
+GameObject* UISystem::CatcherAt(Vector2 canvasPos) {
     CollectCanvases(m_scene, m_canvases);
     for (std::size_t ci = m_canvases.size(); ci-- > 0;) {
         CollectElements(*m_canvases[ci], m_elements);
         for (std::size_t ei = m_elements.size(); ei-- > 0;) {
-            const GameObject& o = *m_elements[ei];
+            GameObject& o = *m_elements[ei];
             const auto* rect = o.GetComponent<RectTransform>();
             if (!rect) continue;
-            auto* button = o.GetComponent<Button>();
+            const auto* button = o.GetComponent<Button>();
             const auto* image = o.GetComponent<Image>();
             const bool catchesButton = button && button->enabled();
             const bool blocks = image && image->enabled() && image->raycastTarget;
             if (!catchesButton && !blocks) continue;
-            if (!rect->Rect().Contains(canvasPos)) continue;
-            return catchesButton ? button : nullptr;
+            if (rect->Rect().Contains(canvasPos)) return &o;
         }
     }
     return nullptr;

@@ -30,6 +30,9 @@ class UISystem : public SceneSystem {
     /// The button a press at this canvas point would reach (possibly a non-interactable one), or
     /// nullptr when nothing catches it or an image on top blocks it. Presses nothing.
     Button* HitTest(Vector2 canvasPos);
+    /// The element a press at this canvas point stops at: the object of that button, or of the
+    /// image that blocks it; nullptr when nothing catches it. Presses nothing.
+    GameObject* CatcherAt(Vector2 canvasPos);
 
     /// The active, enabled canvases of the scene in draw order, bottom first (`out` is cleared).
     /// A canvas nested in another is a root of its own.

@@ -19,6 +19,10 @@ void Build(engine::Scene& scene) {
     using namespace engine;
     counts() = {};
     GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    // Under every other control, as in the game.
+    ui::MakeButton(canvas, "touchButton", "", {0, 0}, {720, 1280}, ui::ButtonStyle::Invisible())
+        .GetComponent<Button>()
+        ->AddListener("touch", [] { ++counts().touch; });
     ui::MakeButton(canvas, "ButtonA", "A", {0, 300}, {300, 120})
         .GetComponent<Button>()
         ->AddListener("count A", [] { ++counts().buttonA; });
@@ -49,9 +53,6 @@ void Build(engine::Scene& scene) {
     ui::Label(canvas, "Muted", "unseen", {0, 400}, {600, 100}, 40)
         .GetComponent<Text>()
         ->SetEnabled(false);
-    ui::MakeButton(canvas, "touchButton", "", {0, 0}, {720, 1280}, ui::ButtonStyle::Invisible())
-        .GetComponent<Button>()
-        ->AddListener("touch", [] { ++counts().touch; });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class GameLines : public SceneFixture {
         RunState::ResetToClassSetUp();
         ASSERT_TRUE(LoadScene("game"));
         Frames(1);
+        CloseDailyBonus();
     }
     void TearDown() override { engine::Time::timeScale = 1.0f; }
 

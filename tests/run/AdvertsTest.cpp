@@ -301,7 +301,7 @@ TEST_F(Adverts_, EachAdvertControlChoosesItsRewardAndShowsTheAdvert) {
     for (const ControlCase& c : cases) {
         Loaded();
         gm().adverts.rewardTarget = 0;
-        Reveal(c.control);
+        const auto revealed = Reveal(c.control);
         ASSERT_TRUE(Press(c.control));
         EXPECT_EQ(int(gm().adverts.rewardKind), c.kind) << c.control;
         EXPECT_EQ(gm().adverts.rewardTarget, c.target) << c.control;
@@ -309,6 +309,7 @@ TEST_F(Adverts_, EachAdvertControlChoosesItsRewardAndShowsTheAdvert) {
         Frames(1);
         Adverts().UserClosesEarly();
         Frames(1);
+        Conceal(revealed);
     }
 }
 

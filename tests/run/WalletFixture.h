@@ -27,6 +27,7 @@ class WalletGame : public SceneFixture {
         Seed();
         ASSERT_TRUE(LoadScene("game"));
         Frames(1);
+        CloseDailyBonus();
     }
     void TearDown() override { engine::Time::timeScale = 1.0f; }
 

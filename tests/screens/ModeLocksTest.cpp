@@ -3,6 +3,9 @@
 
 #include "screens/ModeLocks.h"
 
+#include "platform/engine/Input.h"
+#include "platform/ui/RectTransform.h"
+
 #include "screens/StageManager.h"
 #include "screens/endlessManager.h"
 #include "tests/screens/PanelFixture.h"
@@ -118,6 +121,29 @@ TEST_F(ModeSelection, ALockedModeOnlyPlaysTheFailSound) {
     EXPECT_TRUE(IsActive("stagegamemodePanel"));
     EXPECT_FALSE(IsActive("panelStage"));
     EXPECT_EQ(int(GameManager::gamemode), 0);
+}
+
+// A finger on a locked card reaches the card under its veil, which refuses with the fail sound.
+TEST_F(ModeSelection, APointerOnALockedCardPlaysTheFailSound) {
+    struct Case {
+        const char* screen;
+        const char* card;
+        const char* panel;
+    };
+    for (const Case& c : {Case{"ButtonEndless", "ButtonEndlessMode02", "EndlessModePanel"},
+                          Case{"ButtonStage", "ButtonStageMode05", "stagegamemodePanel"}}) {
+        SCOPED_TRACE(c.card);
+        ASSERT_TRUE(Press(c.screen));
+        const int fails = Plays("boxDeadSE");
+        const auto& rect = *Object(c.card).GetComponent<engine::RectTransform>();
+        engine::Input::PushPointer({engine::PointerPhase::Down, rect.Rect().Centre()});
+        Frames(1);
+        EXPECT_EQ(Plays("boxDeadSE"), fails + 1);
+        EXPECT_TRUE(IsActive(c.panel));
+        EXPECT_EQ(int(GameManager::gamemode), 0);
+        EXPECT_EQ(GameManager::state, StateCode::kHome);
+        ASSERT_TRUE(Press("ButtonBack"));
+    }
 }
 
 TEST_F(ModeSelection, BackReturnsHomeFromTheEndlessChoice) {

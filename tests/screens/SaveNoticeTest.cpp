@@ -20,7 +20,7 @@ class SaveNoticeTest : public ServicesFixture, public ::testing::WithParamInterf
   protected:
     void SetUp() override {
         options().lang = GetParam().code;
-        ServicesFixture::SetUp();
+        StartGame();  // the daily bonus stays up: its claim makes the writes
     }
 };
 

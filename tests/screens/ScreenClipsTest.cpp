@@ -21,6 +21,7 @@ TEST_F(ScreenClips, PanelsEaseIntoPlaceWithinAQuarterSecondAndAnswerAtOnce) {
         const char* card;     // what eases: the panel itself, or the card on a modal's veil
         const char* control;  // pressed in the panel's first frame
     };
+    CloseDailyBonus();  // the panels open over the home screen
     const Case cases[] = {{"MoreGamesPanel", "MoreGamesCard", "ButtonMoreGamesClose"},
                           {"panelBoost", "panelBoostCard", "ButtonBoostClose"},
                           {"contiPanel", "contiPanel", "ButtonContiNo"}};
@@ -46,6 +47,7 @@ TEST_F(ScreenClips, PanelsEaseIntoPlaceWithinAQuarterSecondAndAnswerAtOnce) {
 }
 
 TEST_F(ScreenClips, TheFloorPopsWhenItChangesAndSettlesWithinAQuarterSecond) {
+    CloseDailyBonus();
     Reopen("startPanel");
     ASSERT_TRUE(Press("ButtonEndless"));
     ASSERT_TRUE(Press("ButtonEndlessMode01"));

@@ -29,6 +29,7 @@ TEST_F(BoostAnimation, EventsRevealTheCaptionPlayTheSoundAndEnd) {
 
 TEST_F(BoostAnimation, TheBoostStartAnimationRevealsSoundsShowsTheClockAndEnds) {
     Frames(1);  // the rewarded advert has loaded
+    CloseDailyBonus();
     Reopen("startPanel");
     ASSERT_TRUE(Press("boostStart"));
     ASSERT_TRUE(Press("ButtonBoostAds"));

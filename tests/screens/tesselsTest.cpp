@@ -63,6 +63,7 @@ TEST_F(ModeShapeSprite, BeforeTheGameHasAShapeTheAuthoredPictureStays) {
 TEST_F(ModeShapeSprite, TheHomeTitleAndTheScoreShowTheChosenModesShape) {
     EXPECT_EQ(Shown(Object("titleShape")), engine::Sprite::Mode(1, engine::SpriteSize::Large));
     GameManager::tfs[3] = 50;  // mode 4 open
+    CloseDailyBonus();
     Reopen("startPanel");
     ASSERT_TRUE(Press("ButtonEndless"));
     ASSERT_TRUE(Press("ButtonEndlessMode04"));

@@ -75,6 +75,11 @@ bool SceneFixture::Touch(Where where) {
     return false;
 }
 
+void SceneFixture::CloseDailyBonus(Where where) {
+    if (app::SceneProbe(Host()).IsActive("bonusPanel").value_or(false))
+        Press("ButtonDayClose", where);
+}
+
 std::string SceneFixture::TextOf(std::string_view name, Where where) {
     if (auto text = app::SceneProbe(Host()).TextOf(name)) return *text;
     ADD_FAILURE_AT(where.file_name(), where.line())

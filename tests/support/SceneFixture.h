@@ -71,6 +71,9 @@ class SceneFixture : public ::testing::Test {
     bool Press(std::string_view name, Where where = Where::current());
     /// The jump control: presses "touchButton" and the space bar, as Press fails.
     bool Touch(Where where = Where::current());
+    /// Past the daily bonus of a launch to the home screen under it, as a player closes it
+    /// (nothing when it is not shown).
+    void CloseDailyBonus(Where where = Where::current());
     /// The back key, seen by the next frame.
     void Back() { Host().PressBack(); }
 

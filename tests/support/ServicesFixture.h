@@ -3,6 +3,7 @@
 // services' tests share.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -14,7 +15,10 @@
 
 class ServicesFixture : public SceneFixture {
   protected:
-    void SetUp() override { StartGame(); }
+    void SetUp() override {
+        StartGame();
+        CloseDailyBonus();
+    }
     void TearDown() override { engine::Time::timeScale = 1.0f; }
 
     void StartGame() {
@@ -28,9 +32,19 @@ class ServicesFixture : public SceneFixture {
         if (!o) throw std::runtime_error(std::string("no object ") + name);
         return *o;
     }
-    // Switches the object and every parent on, as its panel's flow would.
-    void Reveal(const char* name) {
-        for (engine::GameObject* o = &Object(name); o; o = o->parent()) o->SetActive(true);
+    // Switches the object and every parent on, as its panel's flow would; returns those it
+    // switched on, for Conceal.
+    std::vector<engine::GameObject*> Reveal(const char* name) {
+        std::vector<engine::GameObject*> revealed;
+        for (engine::GameObject* o = &Object(name); o; o = o->parent()) {
+            if (!o->activeSelf()) revealed.push_back(o);
+            o->SetActive(true);
+        }
+        return revealed;
+    }
+    // Switches off again what Reveal switched on, so the panel no longer covers the next one.
+    static void Conceal(const std::vector<engine::GameObject*>& revealed) {
+        for (engine::GameObject* o : revealed) o->SetActive(false);
     }
     // The stored wallet once every flight has landed and every count has run.
     int BankedDia() {
