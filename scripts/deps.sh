@@ -8,7 +8,7 @@ packages=(
   fonts-nanum fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -98,12 +98,17 @@ class Counter : public Component {
 }  // namespace
 
 TEST_F(EngineFixture, LoadDuringFrameHappensAtItsEndAndKeepsClassState) {
-    engine.RegisterScene("s", [](Scene& s) { s.CreateObject("c").AddComponent<Counter>(); });
+    // Counted by builds, not told apart by address: the new scene may take the old one's memory.
+    int builds = 0;
+    engine.RegisterScene("s", [&builds](Scene& s) {
+        ++builds;
+        s.CreateObject("c").AddComponent<Counter>();
+    });
     g_staticCounter = 0;
     engine.LoadScene("s");
-    Scene* first = engine.activeScene();
+    ASSERT_EQ(builds, 1);
     engine.Step(1 / 60.0f);  // Update asks for a reload: the old scene finishes its frame
-    EXPECT_NE(engine.activeScene(), first);
+    EXPECT_EQ(builds, 2);
     EXPECT_EQ(g_staticCounter, 2);  // the new scene's object woke; the count survived
     EXPECT_FALSE(engine.LoadScene("nope"));
 }
