@@ -114,18 +114,15 @@ void Adverts::HandleUserEarnedReward() {
             gm.diaBoost.StartBoost();
             SetShown(panelBoost, false);
             break;
-        case 3:
-            Fly(rewardTarget, rewardAmount);
-            SetShown(gm.goverAdsButton, false);
-            break;
+        case 3:  // the end panels' advert controls: endless over, stage over, stage clear
         case 4:
+        case 5: {
             Fly(rewardTarget, rewardAmount);
-            SetShown(gm.stGoverAdsButton, false);
+            engine::GameObject* control[] = {gm.goverAdsButton, gm.stGoverAdsButton,
+                                             gm.stClearAdsButton};
+            SetShown(control[int(rewardKind) - 3], false);
             break;
-        case 5:
-            Fly(rewardTarget, rewardAmount);
-            SetShown(gm.stClearAdsButton, false);
-            break;
+        }
         case 6:
             gm.continues.SetContiYes();
             RunState::conti = RunState::conti + 1;

@@ -4,8 +4,9 @@
 #include "platform/prefs/SecurePrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
-#include "run/GameManager.h"
+#include "run/RunState.h"
 #include "run/SaveKeys.h"
+#include "run/StoreLinks.h"
 #include "run/Visibility.h"
 
 void DailyPrompts::dayCheck() {
@@ -14,7 +15,7 @@ void DailyPrompts::dayCheck() {
     savedDay = engine::SecurePrefs::GetInt(SaveKeys::kNextBonusDay, today);
     // Only the day of the month is compared: savedDay is exactly today + 1 after today's claim.
     const bool claimedToday = today < savedDay && today - savedDay >= -1;
-    gm.links.rateShown = claimedToday ? 1 : 0;
+    links.rateShown = claimedToday ? 1 : 0;
     SetShown(bonusPanel, !claimedToday);
     SetShown(startPanel, claimedToday);
 }

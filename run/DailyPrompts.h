@@ -7,11 +7,12 @@
 #include "platform/obscured/ObscuredInt.h"
 #include "platform/services/LocalDateTime.h"
 
-class GameManager;
+class StoreLinks;
 
 class DailyPrompts {
   public:
-    explicit DailyPrompts(GameManager& gm) : gm(gm) {}
+    /// `links` learns whether a rate offer may be made in this scene.
+    explicit DailyPrompts(StoreLinks& links) : links(links) {}
 
     // Scene references: the daily bonus panel, the home panel, and the guide hands of a new
     // player (07 the shop hint).
@@ -43,5 +44,5 @@ class DailyPrompts {
     void LoadShopHandDone();
 
   private:
-    GameManager& gm;
+    StoreLinks& links;
 };

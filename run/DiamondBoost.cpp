@@ -1,6 +1,6 @@
 #include "run/DiamondBoost.h"
 
-#include "run/GameManager.h"
+#include "run/RunState.h"
 #include "run/Visibility.h"
 
 void DiamondBoost::ResetBoost() {
@@ -12,15 +12,15 @@ void DiamondBoost::StartBoost() {
     SetShown(panelBoostAni, true);
     boostX = 2;
     // One clock: a second start while one runs would take two seconds a second.
-    gm.StopRoutine(kBoostRoutine);
-    gm.StartRoutine(kBoostRoutine, BoostRoutine());
+    clockOwner.StopRoutine(kBoostRoutine);
+    clockOwner.StartRoutine(kBoostRoutine, BoostRoutine());
     ShowBoost(2);
 }
 
 void DiamondBoost::EndBoost() {
     boostX = 1;
     RunState::boost = kBoostSec;
-    gm.StopRoutine(kBoostRoutine);
+    clockOwner.StopRoutine(kBoostRoutine);
     ShowBoost(1);
 }
 

@@ -4,15 +4,15 @@
 
 #include <string_view>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/obscured/ObscuredInt.h"
 
-class GameManager;
-
 class DiamondBoost {
   public:
-    explicit DiamondBoost(GameManager& gm) : gm(gm) {}
+    /// `clockOwner` is the component the boost clock runs on.
+    explicit DiamondBoost(engine::Component& clockOwner) : clockOwner(clockOwner) {}
 
     // Scene references: the boost's start animation panel (optional), its notice during play,
     // the notices and double marks of the endless and stage end panels, and the offer control.
@@ -44,5 +44,5 @@ class DiamondBoost {
     engine::Routine BoostRoutine();
 
   private:
-    GameManager& gm;
+    engine::Component& clockOwner;
 };

@@ -51,7 +51,7 @@ class GameManager : public engine::Component, public RunState {
     // The areas. Each keeps its own state and scene references and reaches the others only
     // through the manager; pieces and screens reach none of them, only the run state.
     StoreLinks links{*this};
-    DailyPrompts prompts{*this};
+    DailyPrompts prompts{links};
     Records records{*this};
     EndlessLines endless;
     StageBuilder stages{*this};

@@ -90,15 +90,12 @@ void PlayItems::BuyItem(int cost, int kind) {
 }
 
 engine::Routine PlayItems::LineStopRoutine() {
-    for (;;) {
-        RunState::countItem -= engine::Time::deltaTime();
-        if (RunState::countItem <= 0) {
-            gm.GoLineAll();
-            SetShown(TextItem02, false);
-            co_return;
-        }
-        co_await engine::NextFrame{};
-    }
+    return ItemTimer(RunState::countItem, &PlayItems::EndLineStop);
+}
+
+void PlayItems::EndLineStop() {
+    gm.GoLineAll();
+    SetShown(TextItem02, false);
 }
 
 void PlayItems::SlowItem(int mode) {
@@ -133,10 +130,18 @@ void PlayItems::SlowItem(int mode) {
 }
 
 engine::Routine PlayItems::SlowRoutine() {
+    return ItemTimer(RunState::countItem2, &PlayItems::EndSlowMotion);
+}
+
+void PlayItems::EndSlowMotion() {
+    SlowItem(2);
+}
+
+engine::Routine PlayItems::ItemTimer(float& secondsLeft, void (PlayItems::*done)()) {
     for (;;) {
-        RunState::countItem2 -= engine::Time::deltaTime();
-        if (RunState::countItem2 <= 0) {
-            SlowItem(2);  // stops this routine by name: it ends at the return below
+        secondsLeft -= engine::Time::deltaTime();
+        if (secondsLeft <= 0) {
+            (this->*done)();  // may stop this routine by name: it ends at the return below
             co_return;
         }
         co_await engine::NextFrame{};

@@ -99,6 +99,10 @@ class PlayItems {
 
   private:
     void ShowItemsUnlocked(bool endless);
+    void EndLineStop();
+    void EndSlowMotion();
+    /// An item's timer: game-clock seconds off `secondsLeft` each frame, then `done`.
+    engine::Routine ItemTimer(float& secondsLeft, void (PlayItems::*done)());
 
     GameManager& gm;
 };
