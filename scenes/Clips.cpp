@@ -25,7 +25,10 @@ std::shared_ptr<AnimationClip> PanelOpen(float lengthSec) {
 }
 
 void OpenEased(Scene& scene, std::initializer_list<const char*> names) {
-    const Clip open = PanelOpen();
+    // On the wall clock: the item panel opens as it stops the game clock.
+    auto opening = PanelOpen();
+    opening->Unscaled();
+    const Clip open = opening;
     for (const char* name : names) {
         GameObject* panel = scene.FindIncludingInactive(name);
         if (panel && !panel->GetComponent<Animation>()) Animate(*panel, open);

@@ -82,10 +82,10 @@ void EndPanels(GameObject& canvas, GameManager& gm, GameObject& home, GameObject
         Words(homeBtn, "newRecordText", "NEW RECORD!", "신기록!", {0, 490}, {580, 80}, 64);
     record.GetComponent<Text>()->color = kGold;
     GameObject& topBonus =
-        ui::Panel(homeBtn, "TopBonusPanel", {0, 415}, {440, 64}, kAccent, {SpriteShape::RoundRect});
+        ui::Panel(homeBtn, "TopBonusPanel", {0, 400}, {440, 64}, kAccent, {SpriteShape::RoundRect});
     Words(topBonus, "TopBonusText", "RECORD BONUS +10", "신기록 보너스 +10", {0, 0}, {420, 56}, 36);
     GameObject& boostEnd =
-        Words(homeBtn, "boostTextEnd", "BOOST x2", "부스트 x2", {0, 355}, {420, 40}, 30);
+        Words(homeBtn, "boostTextEnd", "BOOST x2", "부스트 x2", {0, 345}, {420, 40}, 30);
     boostEnd.GetComponent<Text>()->color = kGold;
     GameObject& x2End =
         ui::Panel(bonus, "boostX2EndBonus", {190, 45}, {80, 48}, kGold, {SpriteShape::RoundRect});

@@ -17,14 +17,15 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
     // A veil over the world: the first lines stay visible behind the menus, dimmed.
     GameObject& home =
         ui::Panel(canvas, "startPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51, 170));
-    // The title block on a card of its own, clear of the world's lines behind the veil.
-    Plate(home, "titlePlate", {0, 285}, {560, 310});
-    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 225}, {180, 180},
+    // The title and the mode's shape on a card of its own, clear of the world's lines behind the
+    // veil and above the player's box.
+    Plate(home, "titlePlate", {0, 338}, {540, 216});
+    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 272}, {100, 100},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.18f});
-    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 225}, {110, 110},
+    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 272}, {64, 64},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.95f})
         .AddComponent<tessels>();
-    ui::Label(home, "title", "Plinkrow", {0, 370}, {520, 130}, 100, Color::White());
+    ui::Label(home, "title", "Plinkrow", {0, 385}, {520, 110}, 96, Color::White());
     gm.prompts.startPanel = &home;
     GameObject& endlessModes = EndlessModes(canvas, gm, home);
     Button& endless =

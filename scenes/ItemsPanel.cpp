@@ -3,6 +3,7 @@
 #include "pieces/boxMove.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "run/GameManager.h"
 #include "run/WalletCount.h"
@@ -91,10 +92,10 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
 
     if (gm.endlessScore)
         gm.items.endItemStar = &ui::Picture(*gm.endlessScore, "endItemStar", {SpriteShape::Star},
-                                            {-250, 20}, {56, 56}, kGold);
+                                            {-225, 20}, {56, 56}, kGold);
     if (gm.stageUI)
         gm.items.stageItemStar = &ui::Picture(*gm.stageUI, "stageItemStar", {SpriteShape::Star},
-                                              {-250, 20}, {56, 56}, kGold);
+                                              {-225, 20}, {56, 56}, kGold);
 
     GameObject& slow = Counter(canvas, "TextItem03", {0, -535}, {300, 70}, 56, kSlow);
     gm.items.TextItem03 = &slow;
@@ -124,13 +125,15 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
         if (WalletCount::Total() < before && gm.items.TextItem01)
             gm.items.TextItem01->SetActive(true);
     });
-    // The hint mark of item 1: "?" until the hint has been given, then "HINT".
+    // The hint mark of item 1, a badge in the purchase control's top corner: "?" until the hint
+    // has been given, then "HINT".
     if (gm.boxMove)
         if (auto* controller = gm.boxMove->GetComponent<boxMove>()) {
             GameObject& mark =
-                ui::Label(*gm.items.ButtonItem01, "itemB01", "?", {-130, 40}, {60, 50}, 36, kGold);
+                ui::Label(*gm.items.ButtonItem01, "itemB01", "?", {-72, 38}, {40, 40}, 30, kGold);
             GameObject& given = Words(*gm.items.ButtonItem01, "itemB01text", "HINT", "힌트",
-                                      {-130, 40}, {90, 50}, 26);
+                                      {-52, 42}, {80, 32}, 22);
+            given.GetComponent<Text>()->color = kGold;
             given.SetActive(false);
             controller->itemB01 = &mark;
             controller->itemB01text = &given;

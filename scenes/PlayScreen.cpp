@@ -35,7 +35,7 @@ void Wallet(GameObject& canvas, InstanceManager& im) {
 void PlayDisplays(GameObject& canvas, GameManager& gm) {
     // The score stands on a card of its own, so the world's pieces never pass behind its digits.
     GameObject& endless = ui::Panel(canvas, "endlessScore", {0, 440}, {600, 220}, Color::Clear());
-    Plate(endless, "endlessScorePlate", {0, 0}, {560, 240});
+    Plate(endless, "endlessScorePlate", {0, -5}, {540, 230});
     // The floor pops as it climbs; the current mode's small shape stands over it.
     GameObject& floor = Counter(endless, "TextFloor", {0, 15}, {500, 120}, 104);
     clips::Animate(floor, clips::Pop(), false);
@@ -46,7 +46,7 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     gm.endlessScore = &endless;
 
     GameObject& stage = ui::Panel(canvas, "stageUI", {0, 440}, {600, 220}, Color::Clear());
-    Plate(stage, "stageUIPlate", {0, 0}, {560, 240});
+    Plate(stage, "stageUIPlate", {0, -5}, {540, 230});
     GameObject& stageFloor = Counter(stage, "TextStageLine", {0, 25}, {500, 130}, 100);
     clips::Animate(stageFloor, clips::Pop(), false);
     stageFloor.AddComponent<TextPop>();

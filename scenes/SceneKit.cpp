@@ -42,7 +42,7 @@ GameObject& Veil(GameObject& parent, const char* name) {
 }
 
 GameObject& Plate(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
-    return ui::Picture(parent, name, {SpriteShape::RoundRect}, pos, size, kPanel);
+    return ui::Picture(parent, name, {SpriteShape::RoundRect}, pos, size, kBacking);
 }
 
 void Companion::OnEnable() {

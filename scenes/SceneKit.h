@@ -12,6 +12,8 @@ namespace kit {
 inline const engine::Color kPanel = engine::Color::Bytes(22, 26, 51, 235);
 inline const engine::Color kAccent = engine::Color::Bytes(209, 0, 255);
 inline const engine::Color kGem = engine::Color::Bytes(80, 220, 255);
+/// A card a shade lighter than the ground, opaque: nothing of the world shows through it.
+inline const engine::Color kBacking = engine::Color::Bytes(30, 35, 70);
 inline const engine::Color kGold = engine::Color::Bytes(255, 214, 64);
 
 /// A modal panel's ground: the whole screen, dimmed almost to black, taking every press that

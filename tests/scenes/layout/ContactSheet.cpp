@@ -1,5 +1,6 @@
-// contact_sheet LANG FILE: draws every screen of the tour in one language, side by side with
-// its name under it, into one PNG (scripts/contact-sheets.sh makes docs/screens-LANG.png).
+// contact_sheet LANG FILE [DIR]: draws every screen of the tour in one language, side by side
+// with its name under it, into one PNG (scripts/contact-sheets.sh makes docs/screens-LANG.png);
+// with DIR, also each screen at full size, as DIR/NN-name.png.
 
 #include <SDL.h>
 
@@ -20,8 +21,8 @@ constexpr int kGap = 12, kCaptionH = 40;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: contact_sheet en|ko FILE.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: contact_sheet en|ko FILE.png [DIR]\n");
         return 2;
     }
     const std::string lang = argv[1];
@@ -49,6 +50,19 @@ int main(int argc, char** argv) {
         {
             engine::Renderer renderer(shot.renderer());
             renderer.Draw(visit.scene());
+        }
+        if (argc == 4) {
+            std::string name = screens[i].name;
+            for (char& c : name)
+                if (c == ' ') c = '-';
+            char file[16];
+            std::snprintf(file, sizeof file, "%02zu-", i + 1);
+            const std::string path = std::string(argv[3]) + "/" + file + name + ".png";
+            std::string error;
+            if (!engine::SavePng(shot.renderer(), path, &error)) {
+                std::fprintf(stderr, "contact_sheet: %s\n", error.c_str());
+                return 1;
+            }
         }
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         const int x = kGap + col * (kShotW + kGap);
