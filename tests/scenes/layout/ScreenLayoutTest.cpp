@@ -208,15 +208,17 @@ TEST_P(ScreenLayout, EveryControlIsTheFirstThingItsCentreReaches) {
         if (!button || !button->enabled()) continue;
         // The touch areas under every screen take what the screens leave.
         if (d.rect.w >= Canvas::kReferenceSize.x && d.rect.h >= Canvas::kReferenceSize.y) continue;
-        Button* hit = ui.HitTest(d.rect.Centre());
+        // The press of a finger at its centre, as the scenario runner's `press` lands.
+        const GameObject* catcher = ui.CatcherAt(d.rect.Centre());
         if (HiddenAbove(i, d.rect)) {
             // Under a modal panel: out of sight, and out of reach.
-            EXPECT_NE(hit, button) << d.object->name() << " is hidden under a panel but pressable";
+            EXPECT_NE(catcher, d.object)
+                << d.object->name() << " is hidden under a panel but pressable";
             continue;
         }
-        EXPECT_EQ(hit, button) << d.object->name() << " at " << Describe(d.rect)
-                               << " is covered by "
-                               << (hit ? hit->gameObject().name() : std::string("an image"));
+        EXPECT_EQ(catcher, d.object)
+            << d.object->name() << " at " << Describe(d.rect) << " is covered by "
+            << (catcher ? catcher->name() : std::string("nothing"));
     }
 }
 
