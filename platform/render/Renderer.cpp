@@ -280,10 +280,17 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
     }
     const int width = layout.width(), height = layout.height();
     if (width <= 0 || height <= 0) return true;  // nothing to fill
-    SDL_Texture* t = m_cache.Get(layout);
-    if (!t) return false;
     const SDL_Rect dst{px[0], py[0], width, height};
-    SDL_RenderCopy(m_sdl, t, nullptr, &dst);
+    if (SDL_Texture* t = m_cache.Get(layout)) {
+        SDL_RenderCopy(m_sdl, t, nullptr, &dst);
+        return true;
+    }
+    SDL_Rect area{};
+    SDL_Texture* scratch = m_cache.Stretch(layout, area);
+    if (!scratch) return false;
+    SDL_SetTextureColorMod(scratch, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(scratch, color.a);
+    SDL_RenderCopy(m_sdl, scratch, &area, &dst);
     return true;
 }
 

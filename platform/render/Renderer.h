@@ -112,7 +112,8 @@ class Renderer {
                     float h, float bx, float by);
     /// Draws an axis-aligned sprite 1:1 from the cache: xs are its column edges left to right,
     /// ys its row edges top to bottom (local units). False when the cache does not keep that
-    /// layout (yet): the caller draws it stretched.
+    /// layout (yet) and it does not fit the cache's scratch texture: the caller draws it
+    /// stretched.
     bool DrawCached(Sprite sprite, bool sliced, SDL_Color color, const ScreenAffine& m,
                     std::initializer_list<float> xs, std::initializer_list<float> ys);
     void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,

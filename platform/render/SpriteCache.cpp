@@ -23,21 +23,13 @@ std::size_t SpriteCache::Hash::operator()(const SpriteLayout& k) const {
     return h ^ (h >> 29);
 }
 
-bool SpriteCache::MissTable::Contains(const SpriteLayout& l) const {
-    return std::find(layouts.begin(), layouts.begin() + static_cast<std::ptrdiff_t>(count), l) !=
-           layouts.begin() + static_cast<std::ptrdiff_t>(count);
-}
-
-void SpriteCache::MissTable::Add(const SpriteLayout& l) {
-    if (count < kMissSlots && !Contains(l)) layouts[count++] = l;
-}
-
 SpriteCache::SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas, std::size_t budgetBytes)
     : m_renderer(renderer), m_atlas(atlas), m_budget(budgetBytes) {
     m_entries.reserve(512);
 }
 
 SpriteCache::~SpriteCache() {
+    if (m_scratch) SDL_DestroyTexture(m_scratch);
     for (auto& [layout, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -57,19 +49,31 @@ SDL_Texture* SpriteCache::Get(const SpriteLayout& layout) {
     }
     const int w = layout.width(), h = layout.height();
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-    if (!m_missedLastFrame.Contains(layout)) {
-        m_missedThisFrame.Add(layout);
-        return nullptr;
-    }
+    if (!NoteMiss(layout)) return nullptr;
     SDL_Texture* t = Make(layout);
     if (t) m_entries.emplace(layout, Entry{t, m_frame});
     return t;
 }
 
-void SpriteCache::EndFrame() {
-    m_missedLastFrame = m_missedThisFrame;
-    m_missedThisFrame.count = 0;
-    ++m_frame;
+bool SpriteCache::NoteMiss(const SpriteLayout& layout) {
+    Miss* slot = &m_misses[0];
+    for (Miss& m : m_misses) {
+        if (m.frames > 0 && m.layout == layout) {
+            slot = &m;
+            break;
+        }
+        if (m.lastFrame < slot->lastFrame) slot = &m;
+    }
+    if (slot->frames == 0 || !(slot->layout == layout) ||
+        m_frame - slot->lastFrame > kMissWindowFrames) {
+        *slot = Miss{layout, m_frame, 1};
+    } else if (slot->lastFrame != m_frame) {
+        slot->lastFrame = m_frame;
+        ++slot->frames;
+    }
+    if (slot->frames < kKeepAfterFrames) return false;
+    slot->frames = 0;
+    return true;
 }
 
 void SpriteCache::EvictFor(std::size_t bytes) {
@@ -87,8 +91,6 @@ void SpriteCache::EvictFor(std::size_t bytes) {
 }
 
 SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
-    SDL_Texture* source = m_atlas.Get(layout.sprite);
-    if (!source) return nullptr;
     const int w = layout.width(), h = layout.height();
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     EvictFor(bytes);
@@ -96,15 +98,39 @@ SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
     SDL_Texture* t =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
-    if (SDL_SetRenderTarget(m_renderer, t) != 0) {
+    if (!Compose(layout, layout.tint, t)) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    m_bytes += bytes;
+    ++m_made;
+    return t;
+}
+
+SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
+    const int w = layout.width(), h = layout.height();
+    if (w <= 0 || h <= 0 || w > kScratchWidth || h > kScratchHeight) return nullptr;
+    if (!m_scratch) {
+        m_scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, kScratchWidth, kScratchHeight);
+        if (!m_scratch) return nullptr;
+        SDL_SetTextureBlendMode(m_scratch, SDL_BLENDMODE_BLEND);
+    }
+    if (!Compose(layout, SDL_Color{255, 255, 255, 255}, m_scratch)) return nullptr;
+    area = SDL_Rect{0, 0, w, h};
+    return m_scratch;
+}
+
+bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target) {
+    SDL_Texture* source = m_atlas.Get(layout.sprite);
+    if (!source) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) return false;
     // The stretch and the tint, with nothing blended: the pixels a tinted copy blends.
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, layout.tint.r, layout.tint.g, layout.tint.b);
-    SDL_SetTextureAlphaMod(source, layout.tint.a);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
     const int n = SpriteRaster::TextureSize(layout.sprite.size);
     const int b = layout.sliced ? TexelBorder(layout.sprite) : 0;
     const int us[4] = {0, b, n - b, n};
@@ -126,11 +152,10 @@ SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
         y += rh;
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     SDL_SetRenderTarget(m_renderer, previous);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    m_bytes += bytes;
-    ++m_made;
-    return t;
+    return true;
 }
 
 }  // namespace engine

@@ -10,9 +10,12 @@
 // tinted copy's by one level in a half-transparent pixel.
 //
 // A layout is new when a sprite's size on screen changes; a size that changes every frame (a
-// shrinking timer bar, a fading particle) would fill the cache with textures used once, so a
-// layout is kept only once it has been asked for in two frames running: a caller draws a
-// layout the cache does not keep the way it did before, stretched.
+// shrinking timer bar, a fading particle) would fill the cache with textures used once or twice,
+// so a layout is kept only once it has been asked for in kKeepAfterFrames frames, each less than
+// kMissWindowFrames after the one before (a sliding sprite that lands on one of two pixel widths
+// by turns gets both kept; a bar that shrinks a pixel every few frames none). One it does not
+// keep is stretched, untinted, into a scratch texture and tinted as it is copied from there:
+// the same pixels as a stretched copy, without the scratch surface SDL would allocate for it.
 //
 // Textures unused for a while go first when the cache is over its byte budget.
 
@@ -50,8 +53,13 @@ struct SpriteLayout {
 class SpriteCache {
   public:
     static constexpr std::size_t kDefaultBudgetBytes = 12u << 20;
+    static constexpr int kKeepAfterFrames = 4;
+    static constexpr std::uint64_t kMissWindowFrames = 30;
     /// The largest side of a kept texture; larger layouts are drawn stretched.
     static constexpr int kMaxSide = 2048;
+    /// The scratch texture's size.
+    static constexpr int kScratchWidth = 2048;
+    static constexpr int kScratchHeight = 128;
 
     /// Both must outlive the cache (its textures are destroyed with it).
     SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas,
@@ -64,12 +72,14 @@ class SpriteCache {
     static int TexelBorder(Sprite sprite);
 
     /// The layout's texture (tinted, straight alpha, blended; draw it untinted), or nullptr
-    /// when the cache does not keep it (yet): then draw it stretched. Makes the texture on the
-    /// second frame running that asks for it.
+    /// when the cache does not keep it (yet): then draw it stretched (Stretch). Makes the texture
+    /// in the kKeepAfterFrames-th frame that asks for it.
     SDL_Texture* Get(const SpriteLayout& layout);
-    /// A frame ends: layouts asked for in it and not kept become the ones kept when asked for
-    /// again in the next.
-    void EndFrame();
+    /// The layout stretched but untinted into the scratch texture at `area` (tint it when
+    /// copying it out; valid until the next call), or nullptr when it does not fit there.
+    SDL_Texture* Stretch(const SpriteLayout& layout, SDL_Rect& area);
+    /// A frame ends.
+    void EndFrame() { ++m_frame; }
 
     /// Textures held, their bytes, and textures made so far.
     std::size_t size() const { return m_entries.size(); }
@@ -84,16 +94,20 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
-    // Layouts missed in one frame, kept to the next; a fixed table, so a miss allocates nothing.
-    static constexpr std::size_t kMissSlots = 64;
-    struct MissTable {
-        std::array<SpriteLayout, kMissSlots> layouts{};
-        std::size_t count = 0;
-        bool Contains(const SpriteLayout& l) const;
-        void Add(const SpriteLayout& l);
+    // Layouts asked for and not kept, with the frames that asked: a fixed table, so a miss
+    // allocates nothing; a new miss takes the place of the one seen longest ago.
+    static constexpr std::size_t kMissSlots = 256;
+    struct Miss {
+        SpriteLayout layout;
+        std::uint64_t lastFrame = 0;
+        int frames = 0;
     };
+    /// Notes a miss of this frame; true once the layout has missed in enough frames to keep it.
+    bool NoteMiss(const SpriteLayout& layout);
 
     SDL_Texture* Make(const SpriteLayout& layout);
+    /// Draws the layout's slices at the current target's top-left corner, tinted, unblended.
+    bool Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target);
     void EvictFor(std::size_t bytes);
 
     SDL_Renderer* m_renderer;
@@ -103,8 +117,8 @@ class SpriteCache {
     std::uint64_t m_frame = 1;
     std::uint64_t m_made = 0;
     std::unordered_map<SpriteLayout, Entry, Hash> m_entries;
-    MissTable m_missedLastFrame;
-    MissTable m_missedThisFrame;
+    SDL_Texture* m_scratch = nullptr;  // made on first use
+    std::array<Miss, kMissSlots> m_misses{};
 };
 
 }  // namespace engine

@@ -72,9 +72,9 @@ int ChannelDiff(std::uint32_t a, std::uint32_t b) {
 
 }  // namespace
 
-// The first frame draws every sprite stretched; from the second on they come from the cache.
-// The picture stays the same: only SDL's blend rounding of half-transparent pixels may move a
-// channel by a level or two.
+// The first frames draw every sprite stretched; once kept, they come from the cache. The picture
+// stays the same: only SDL's blend rounding of half-transparent pixels may move a channel by a
+// level or two.
 TEST(SpriteCache, CachedFrameShowsTheStretchedFrame) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok()) << target.error();
@@ -84,8 +84,7 @@ TEST(SpriteCache, CachedFrameShowsTheStretchedFrame) {
     renderer.Draw(scene);
     const std::vector<std::uint32_t> stretched = Pixels(target);
     EXPECT_EQ(renderer.spriteCache().size(), 0u) << "nothing kept after one frame";
-    renderer.Draw(scene);
-    renderer.Draw(scene);
+    for (int frame = 1; frame < SpriteCache::kKeepAfterFrames; ++frame) renderer.Draw(scene);
     EXPECT_GE(renderer.spriteCache().size(), 8u);
     const std::vector<std::uint32_t> cached = Pixels(target);
 
@@ -99,23 +98,32 @@ TEST(SpriteCache, CachedFrameShowsTheStretchedFrame) {
     EXPECT_LT(differing, static_cast<int>(cached.size() / 10));
 }
 
-TEST(SpriteCache, KeepsALayoutAskedForInTwoFramesRunning) {
+// A layout shown frame after frame is kept; so are the two widths a sliding sprite takes by
+// turns; a size that changes every frame never is.
+TEST(SpriteCache, KeepsLayoutsThatComeBackButNotOnesThatKeepChanging) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok());
     SpriteAtlas atlas(target.renderer());
     SpriteCache cache(target.renderer(), atlas);
     const SpriteLayout square{
         {SpriteShape::Square}, false, {255, 0, 0, 255}, {40, 0, 0}, {40, 0, 0}};
-    SpriteLayout shrinking = square;
-    for (int frame = 0; frame < 5; ++frame) {
-        shrinking.cols[0] = static_cast<std::int16_t>(100 - frame);  // a new size every frame
+    SpriteLayout sliding = square, shrinking = square;
+    sliding.sprite = {SpriteShape::Frame};
+    sliding.sliced = true;
+    constexpr int kFrames = 12;
+    int squareFrom = -1, slidingKept = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        shrinking.cols[0] = static_cast<std::int16_t>(100 - frame);
         EXPECT_EQ(cache.Get(shrinking), nullptr) << "frame " << frame;
-        SDL_Texture* t = cache.Get(square);
-        EXPECT_EQ(t != nullptr, frame > 0) << "frame " << frame;
+        if (cache.Get(square) && squareFrom < 0) squareFrom = frame;
+        sliding.cols = {10, static_cast<std::int16_t>(30 + frame % 2), 10};
+        slidingKept += cache.Get(sliding) != nullptr;
         cache.EndFrame();
     }
-    EXPECT_EQ(cache.size(), 1u);
-    EXPECT_EQ(cache.madeCount(), 1u);
+    EXPECT_EQ(squareFrom, SpriteCache::kKeepAfterFrames - 1);
+    EXPECT_GE(slidingKept, kFrames - 2 * SpriteCache::kKeepAfterFrames);
+    EXPECT_EQ(cache.size(), 3u) << "the square and both widths of the sliding frame";
+    EXPECT_EQ(cache.madeCount(), 3u);
 }
 
 TEST(SpriteCache, StaysWithinItsBudgetDroppingWhatWentUnused) {
@@ -130,8 +138,10 @@ TEST(SpriteCache, StaysWithinItsBudgetDroppingWhatWentUnused) {
                              {255, 255, 255, 255},
                              {static_cast<std::int16_t>(size), 0, 0},
                              {100, 0, 0}};
-        cache.Get(l);
-        cache.EndFrame();
+        for (int frame = 1; frame < SpriteCache::kKeepAfterFrames; ++frame) {
+            cache.Get(l);
+            cache.EndFrame();
+        }
         EXPECT_NE(cache.Get(l), nullptr) << size;
         cache.EndFrame();
         EXPECT_LE(cache.bytes(), kBudget);
