@@ -38,7 +38,10 @@ class Component {
     virtual void OnEnable() {}
     /// Once in its life, at the start of the first frame in which it is active and enabled.
     virtual void Start() {}
+    /// Every frame while active and enabled. The scene never visits a component whose class
+    /// keeps this empty version, so plain sprites and colliders cost a frame nothing.
     virtual void Update() {}
+    /// After Update and the routines, every frame while active and enabled; as Update.
     virtual void LateUpdate() {}
     /// Each time it stops being active and enabled. When its object was switched off, its
     /// routines are already stopped; disabling only the component leaves them running.
@@ -72,6 +75,8 @@ class Component {
     bool m_started = false;
     bool m_startQueued = false;
     bool m_enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool m_updates = true;         // the class overrides Update (set when attached)
+    bool m_lateUpdates = true;
 };
 
 }  // namespace engine

@@ -67,9 +67,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         m_scene.Deactivated(from);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
     Component& c = *component;
     c.m_object = this;
+    c.m_updates = updates;
+    c.m_lateUpdates = lateUpdates;
     m_components.push_back(std::move(component));
     m_scene.Register(c);
     if (m_live && m_activeInHierarchy) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,10 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        // A class that inherits the empty Update (LateUpdate) has nothing for the pass to call.
+        using Hook = void (Component::*)();
+        Attach(std::move(owned), !std::is_same_v<decltype(&T::Update), Hook>,
+               !std::is_same_v<decltype(&T::LateUpdate), Hook>);
         return ref;
     }
     template <class T>
@@ -87,7 +91,7 @@ class GameObject {
   private:
     friend class Scene;
     friend class Component;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
     void RefreshActive(std::vector<GameObject*>& changed);
 
     Scene& m_scene;

@@ -6,6 +6,8 @@ namespace engine {
 
 Scene::Scene(std::string name) : m_name(std::move(name)) {
     m_components.reserve(1024);
+    m_updaters.reserve(1024);
+    m_lateUpdaters.reserve(1024);
     m_startQueue.reserve(256);
     m_scratch.reserve(256);
 }
@@ -15,6 +17,8 @@ Scene::~Scene() {
     m_unloading = true;
     m_routines.Clear();
     m_components.clear();
+    m_updaters.clear();
+    m_lateUpdaters.clear();
     m_objects.clear();
     m_systems.clear();
 }
@@ -85,6 +89,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 void Scene::Register(Component& component) {
     m_components.push_back(&component);
+    if (component.m_updates) m_updaters.push_back(&component);
+    if (component.m_lateUpdates) m_lateUpdaters.push_back(&component);
 }
 
 void Scene::Enable(Component& c) {
@@ -162,12 +168,18 @@ void Scene::RunPhysics(float scaledDeltaSec, float unscaledDeltaSec) {
         m_systems[i].second->OnPhysics(scaledDeltaSec, unscaledDeltaSec);
 }
 
-void Scene::RunUpdate() {
-    const std::size_t n = m_components.size();
+template <void (Component::*Pass)()>
+void Scene::RunPass(const std::vector<Component*>& list) {
+    // Components attached during the pass wait for the next one, as their Start does.
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *m_components[i];
-        if (c.m_started && c.m_enabledCalled) c.Update();
+        Component& c = *list[i];
+        if (c.m_started && c.m_enabledCalled) (c.*Pass)();
     }
+}
+
+void Scene::RunUpdate() {
+    RunPass<&Component::Update>(m_updaters);
 }
 
 void Scene::RunRoutinesAfterUpdate(float scaledDeltaSec) {
@@ -175,11 +187,7 @@ void Scene::RunRoutinesAfterUpdate(float scaledDeltaSec) {
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t n = m_components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *m_components[i];
-        if (c.m_started && c.m_enabledCalled) c.LateUpdate();
-    }
+    RunPass<&Component::LateUpdate>(m_lateUpdaters);
 }
 
 void Scene::RunEndOfFrame() {

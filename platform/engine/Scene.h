@@ -120,6 +120,8 @@ class Scene {
     void Enable(Component& c);
     void Disable(Component& c, bool objectSwitchedOff);
     void EndBuild();
+    template <void (Component::*Pass)()>
+    static void RunPass(const std::vector<Component*>& list);
 
     std::string m_name;
     bool m_unloading = false;
@@ -127,6 +129,9 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_pendingLive;
     std::vector<Component*> m_components;  // attach order: the order of every per-frame call
+    // The components of m_components whose class overrides Update (LateUpdate), in attach order.
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
     std::vector<Component*> m_startQueue;
     std::vector<GameObject*> m_scratch;  // activation batches, used as a stack for nesting
     RoutineScheduler m_routines;

@@ -125,3 +125,34 @@ TEST_F(EngineFixture, TimeScaleScalesDeltaButNotUnscaled) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.01f);
     EXPECT_DOUBLE_EQ(Time::time(), 0.01f);
 }
+
+namespace {
+// Update from an intermediate class, LateUpdate only on the leaf, and a class with neither.
+class UpdatesInBase : public Component {
+  public:
+    void Update() override { g_log.push_back("base.Update"); }
+};
+class LeafOfBase : public UpdatesInBase {
+  public:
+    void LateUpdate() override { g_log.push_back("leaf.LateUpdate"); }
+};
+class NoHooks : public Component {};
+}  // namespace
+
+// The passes skip classes that keep the empty hooks, yet reach a hook a class inherits from a
+// base of its own, in attach order among the others.
+TEST_F(EngineFixture, PassesReachInheritedHooksInAttachOrder) {
+    engine.RegisterScene("s", [](Scene& s) {
+        GameObject& o = s.CreateObject("o");
+        o.AddComponent<NoHooks>();
+        o.AddComponent<LeafOfBase>();
+        o.AddComponent<Recorder>("r");
+        s.CreateObject("p").AddComponent<UpdatesInBase>();
+    });
+    engine.LoadScene("s");
+    engine.Step(1 / 60.0f);
+    g_log.clear();
+    engine.Step(1 / 60.0f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"base.Update", "r.Update", "base.Update", "r.next",
+                                               "leaf.LateUpdate", "r.LateUpdate", "r.end"}));
+}
