@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FramePacer.h"
 #include "app/GameHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -58,6 +59,11 @@ class FrameLoop {
 
     void Run(int maxFrames) {
         const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m_sdlRenderer, &info);
+        // Presenting waits for the display only with vsync; otherwise the loop keeps the pace.
+        const bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
+        FramePacer pacer(GameHost::kFixedStepSec);
         Uint64 last = SDL_GetPerformanceCounter();
         float frameSec = GameHost::kFixedStepSec;
         for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
@@ -65,6 +71,11 @@ class FrameLoop {
             m_host.Step(frameSec);
             SDL_RenderPresent(m_sdlRenderer);
             if (m_host.QuitRequested()) return;
+            if (paced) {
+                const double wait =
+                    pacer.WaitSec(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSec);
+                if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            }
             const Uint64 now = SDL_GetPerformanceCounter();
             frameSec = std::min(static_cast<float>((now - last) / ticksPerSec), kMaxFrameSec);
             last = now;

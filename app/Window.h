@@ -1,6 +1,7 @@
 #pragma once
-// The player's front end: a portrait window, the frame loop at the display's pace, and mouse,
-// touch and keys turned into the engine's input.
+// The player's front end: a portrait window, the frame loop at the display's pace (at 60 a
+// second where presenting does not wait for the display), and mouse, touch and keys turned into
+// the engine's input.
 
 #include "app/Options.h"
 
