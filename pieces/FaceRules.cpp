@@ -33,11 +33,6 @@ SpriteRenderer* InnerOf(GameObject* square) {
     return square ? SpriteOf(square->GetChild(0)) : nullptr;
 }
 
-template <class Sound>
-void Play(Sound sound) {
-    if (SEmanager::instance) (SEmanager::instance->*sound)();
-}
-
 }  // namespace
 
 std::array<GameObject*, 2> FaceRules::SquaresOf(int slot) const {
@@ -68,7 +63,7 @@ void FaceRules::Land(GameObject& pieceObject, const PieceSlots& piece) {
     one = 1;
     if (StateCode::InPlay(RunState::state)) {
         RunState::floor += 1;
-        Play(&SEmanager::PlayboxTouchSE);
+        SEmanager::Play(&SEmanager::PlayboxTouchSE);
     }
     if ((frame ? frame->color : addColor) == Color::Black()) Fail();
     CheckOverlap();
@@ -94,7 +89,7 @@ void FaceRules::CheckMatch() {
         if (black[k] != 1) return;
     if (GameObject* box = m_owner.gameObject().parent())
         if (GameObject* mark = box->GetChild(kMatchMarkChild)) mark->SetActive(true);
-    Play(&SEmanager::PlayMatchBoxSE);
+    SEmanager::Play(&SEmanager::PlayMatchBoxSE);
 }
 
 void FaceRules::ContactEffect(engine::Vector3 where) {
@@ -107,7 +102,7 @@ void FaceRules::ContactEffect(engine::Vector3 where) {
 void FaceRules::LeaveBaseLine(int lineSetC) {
     if (m_kind.needsOne && one != 1) return;
     ClearEffect();
-    Play(&SEmanager::PlayboxClearSE);
+    SEmanager::Play(&SEmanager::PlayboxClearSE);
     SetWhite();
     RunState::floor += 1;
     RunState::stclear += 1;

@@ -19,7 +19,7 @@ bool ClearDiaAni::InFlight() const {
 }
 
 void ClearDiaAni::Arrive() {
-    if (SEmanager::instance) SEmanager::instance->PlayDiaSE();
+    SEmanager::Play(&SEmanager::PlayDiaSE);
     if (InstanceManager::instance) InstanceManager::instance->AddDia(d);
     StopAllRoutines();
     gameObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "run/InstanceManager.h"
 #include "run/Rewards.h"
 #include "run/SaveKeys.h"
+#include "run/Visibility.h"
 
 using engine::GameObject;
 using engine::SecurePrefs;
@@ -15,10 +16,6 @@ namespace {
 
 // Looks of a day button, by the state SetDayButton is given.
 enum DayState { kNotYet = 1, kDueToday = 2, kClaimed = 3 };
-
-void SetShown(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // February always counts 28: the chain knows no leap years.
 int MonthLength(int month) {

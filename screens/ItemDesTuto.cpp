@@ -1,12 +1,6 @@
 #include "screens/ItemDesTuto.h"
 
-namespace {
-
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
+#include "run/Visibility.h"
 
 void ItemDesTuto::OnEnable() {
     ShowStep(1);
