@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
         code = options->Windowless() ? RunWindowless(*options) : app::Window::Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "plinkrow: %s\n", e.what());
+        // A player who started the game from a desktop has no terminal to read: say it in a box.
+        // Without a display this fails at once and the terminal's line stands alone.
+        if (!options->Windowless())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkrow", e.what(), nullptr);
         code = 1;
     }
     SDL_Quit();
