@@ -214,9 +214,9 @@ void ServiceScreens(GameObject& canvas, GameManager& gm) {
 void SaveNoticeStrip(GameObject& canvas) {
     GameObject& holder = ui::Panel(canvas, "SaveNotice", {0, 0}, {720, 1280}, Color::Clear());
     auto& notice = holder.AddComponent<SaveNotice>();
-    // Along the very foot of the screen, below the screens' lowest controls; presses pass
-    // through it.
-    GameObject& strip = ui::Picture(holder, "SaveNoticeStrip", {SpriteShape::RoundRect}, {0, -614},
+    // Just above the banner's strip (a notice under the banner would never be read), below the
+    // home screen's lowest controls; presses pass through it.
+    GameObject& strip = ui::Picture(holder, "SaveNoticeStrip", {SpriteShape::RoundRect}, {0, -547},
                                     {640, 50}, Color::Bytes(150, 20, 60, 235));
     GameObject& words = ui::Label(strip, "SaveNoticeText", std::string(SaveNotice::kEnglish),
                                   {0, 0}, {620, 44}, 28);

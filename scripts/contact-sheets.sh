@@ -10,7 +10,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target contact_sheet -j"$(nproc --ignore=1)" >/dev/null
 tool="$build/tests/scenes/layout/contact_sheet"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
 for lang in en ko; do
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tool" "$lang" "docs/screens-$lang.png"
+    # The tour's refused saves log what they refuse; that is only worth reading on a failure.
+    if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tool" "$lang" "docs/screens-$lang.png" \
+        2>"$log"; then
+        cat "$log" >&2
+        exit 1
+    fi
     echo "docs/screens-$lang.png"
 done

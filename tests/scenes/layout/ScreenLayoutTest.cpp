@@ -134,7 +134,7 @@ class ScreenLayout : public ::testing::TestWithParam<Case> {
         const Case& c = GetParam();
         m_visit = std::make_unique<tour::Visit>(tour::Screens()[c.screen], c.lang, c.moment);
         ASSERT_EQ(m_visit->error(), "");
-        tour::AddBannerStandIn(*m_visit);
+        m_banner = tour::AddBannerStandIn(*m_visit);
         Collect();
     }
 
@@ -154,10 +154,14 @@ class ScreenLayout : public ::testing::TestWithParam<Case> {
             const auto* text = m_drawn[i].object->GetComponent<Text>();
             if (!text || !text->enabled() || text->text().empty() || text->color.a <= 0) continue;
             const CanvasRect box = m_drawn[i].rect;
-            const int wrap = text->wrap ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
+            // As the renderer lays a scaled text out: at its own size, the picture scaled.
+            const Vector3 scale = m_drawn[i].object->transform().lossyScale();
+            const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+            if (sx <= 0 || sy <= 0) continue;
+            const int wrap = text->wrap ? std::max(1, static_cast<int>(std::floor(box.w / sx))) : 0;
             const TextTexture t = m_renderer.texts().Get(
                 text->text(), static_cast<int>(std::lround(text->fontSize)), wrap, text->align);
-            const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+            const float w = static_cast<float>(t.width) * sx, h = static_cast<float>(t.height) * sy;
             float x = box.x + (box.w - w) / 2;
             if (text->align == TextAlign::Left) x = box.x;
             if (text->align == TextAlign::Right) x = box.x + box.w - w;
@@ -171,12 +175,13 @@ class ScreenLayout : public ::testing::TestWithParam<Case> {
     }
 
     // Whether an opaque image drawn after element `order`, and not part of it, covers all of
-    // `rect`.
+    // `rect` (not the banner: what lies under it is cut off, not put away).
     bool HiddenAbove(std::size_t order, const CanvasRect& rect) const {
         const GameObject* self = m_drawn[order].object;
         for (std::size_t i = order + 1; i < m_drawn.size(); ++i) {
             const GameObject* o = m_drawn[i].object;
-            if (IsOpaqueImage(*o) && !PartOf(*o, *self) && Holds(m_drawn[i].rect, rect))
+            if (o != m_banner && IsOpaqueImage(*o) && !PartOf(*o, *self) &&
+                Holds(m_drawn[i].rect, rect))
                 return true;
         }
         return false;
@@ -194,7 +199,8 @@ class ScreenLayout : public ::testing::TestWithParam<Case> {
     }
 
     std::unique_ptr<tour::Visit> m_visit;
-    OffscreenTarget m_target;  // the canvas at scale 1: text sizes in canvas units
+    const GameObject* m_banner = nullptr;  // hides nothing: what lies under it is cut off
+    OffscreenTarget m_target;              // the canvas at scale 1: text sizes in canvas units
     Renderer m_renderer{m_target.renderer()};
     std::vector<Drawn> m_drawn;
     std::vector<VisibleText> m_texts;

@@ -1,5 +1,7 @@
 #include "tests/scenes/layout/ScreenTour.h"
 
+#include <errno.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -16,6 +18,7 @@
 #include "run/GameManager.h"
 #include "run/RunState.h"
 #include "screens/DailyBonus.h"
+#include "tests/support/SqliteFaults.h"
 
 namespace tour {
 
@@ -171,6 +174,18 @@ std::string StageGameOver(Visit& v) {
     return Expect(kHome);
 }
 
+// The claim's second write is refused, and refused again when it is tried once more: the notice
+// comes up over the home screen that the claim leads to.
+std::string SaveNotice(Visit& v) {
+    TRY(DailyBonusScreen(v));
+    SqliteFaults faults;
+    faults.Fail(SqliteFaults::Call::Write, 1, ENOSPC, -1);
+    TRY(v.Press("ButtonDayClaim"));
+    v.Frames(1);
+    if (!v.scene().Find("SaveNoticeStrip")) return "no notice after refused writes";
+    return {};
+}
+
 std::string Boost(Visit& v) {
     TRY(Home(v));
     TRY(v.Press("boostStart"));
@@ -223,6 +238,8 @@ const std::vector<Screen>& Screens() {
         {"endless game over", EndlessGameOver, 1.0},
         {"stage clear", StageClear, 1.0},
         {"stage game over", StageGameOver},
+        // Long enough for the claim's diamonds to reach the wallet.
+        {"save notice", SaveNotice, 2.0},
         {"boost", Boost},
         {"more games", MoreGames},
         {"exit panel", ExitPanel},
@@ -279,14 +296,14 @@ std::string Visit::Press(const char* name) {
     return why.empty() ? why : std::string("press ") + name + ": " + why;
 }
 
-void AddBannerStandIn(Visit& visit) {
+engine::GameObject* AddBannerStandIn(Visit& visit) {
     services::FakeAdService* ads = visit.host().fakeAdverts();
-    if (!ads || !ads->BannerVisible()) return;
+    if (!ads || !ads->BannerVisible()) return nullptr;
     namespace ui = engine::ui;
     engine::GameObject& canvas = ui::CanvasRoot(visit.scene(), "BannerStandIn", 1000);
     constexpr float h = services::BannerView::kCanvasHeight;
-    ui::Panel(canvas, "BannerStandInStrip", {0, (h - engine::Canvas::kReferenceSize.y) / 2},
-              {engine::Canvas::kReferenceSize.x, h}, engine::Color::Bytes(40, 30, 80));
+    return &ui::Panel(canvas, "BannerStandInStrip", {0, (h - engine::Canvas::kReferenceSize.y) / 2},
+                      {engine::Canvas::kReferenceSize.x, h}, engine::Color::Bytes(40, 30, 80));
 }
 
 }  // namespace tour

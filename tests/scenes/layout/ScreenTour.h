@@ -13,8 +13,9 @@
 #include "app/GameHost.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace tour {
 
@@ -69,7 +70,8 @@ class Visit {
 
 /// A strip where the banner advert stands, on top of every canvas and catching presses as a
 /// phone's banner does, while the game shows its banner. The headless fakes draw no banner, so
-/// the layout test and the sheets put this in its place.
-void AddBannerStandIn(Visit& visit);
+/// the layout test and the sheets put this in its place. Returns the strip, or nullptr when no
+/// banner shows.
+engine::GameObject* AddBannerStandIn(Visit& visit);
 
 }  // namespace tour
