@@ -8,6 +8,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/DeviceLanguage.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,6 +25,11 @@ enum class Kind { Rewarded, Interstitial, Banner };
 const engine::Color kDim = engine::Color::Bytes(10, 12, 26, 240);
 const engine::Color kCard = engine::Color::Bytes(40, 30, 80, 255);
 const engine::Color kAccent = engine::Color::Bytes(209, 0, 255);
+
+// The overlay speaks the device's language, as the game does.
+const char* Say(const char* english, const char* korean) {
+    return Services::Language().LanguageCode() == "ko" ? korean : english;
+}
 
 }  // namespace
 
@@ -269,7 +276,7 @@ void HouseAdService::BuildOverlay(engine::GameObject& canvas) {
     namespace ui = engine::ui;
     engine::GameObject& panel = ui::Panel(canvas, "HouseAdPanel", {0, 0}, {720, 1280}, kDim);
     ui::Panel(panel, "HouseAdCard", {0, 40}, {600, 760}, kCard, {engine::SpriteShape::RoundRect});
-    ui::Label(panel, "HouseAdTag", "ADVERT", {0, 360}, {560, 50}, 32,
+    ui::Label(panel, "HouseAdTag", Say("ADVERT", "광고"), {0, 360}, {560, 50}, 32,
               engine::Color::Bytes(200, 200, 230));
     ui::Picture(panel, "HouseAdShape", {engine::SpriteShape::Star, engine::SpriteSize::Large},
                 {0, 170}, {220, 220}, kAccent);
@@ -287,8 +294,9 @@ void HouseAdService::BuildOverlay(engine::GameObject& canvas) {
     constexpr float h = BannerView::kCanvasHeight;
     engine::GameObject& banner = ui::Panel(
         canvas, kBannerName, {0, (h - engine::Canvas::kReferenceSize.y) / 2}, {720, h}, kCard);
-    ui::Label(banner, "HouseBannerText", "Plinkrow  -  more games by quorvale", {0, 0},
-              {680, h - 8}, 30);
+    ui::Label(banner, "HouseBannerText",
+              Say("Plinkrow  -  more games by quorvale", "Plinkrow  -  quorvale의 다른 게임"),
+              {0, 0}, {680, h - 8}, 30);
     banner.SetActive(false);
 
     m_parts = {
@@ -312,9 +320,11 @@ void HouseAdService::UpdateOverlay() {
         return;
     }
     if (!parts->panel->activeSelf()) {
-        parts->body->SetText(m_showing->kind() == Kind::Rewarded
-                                 ? "Watch to the end for your reward.\nClosing early pays nothing."
-                                 : "A game by quorvale.");
+        parts->body->SetText(
+            m_showing->kind() == Kind::Rewarded
+                ? Say("Watch to the end for your reward.\nClosing early pays nothing.",
+                      "끝까지 보면 보상을 받습니다.\n일찍 닫으면 보상이 없습니다.")
+                : Say("A game by quorvale.", "quorvale의 게임입니다."));
         parts->panel->SetActive(true);
     }
     // The count changes once a second; only then is its text rebuilt.

@@ -8,6 +8,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/FixedLanguage.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -194,6 +196,42 @@ TEST_F(HouseAds, SettingsReadTheFailureSwitchesAndNameUnknownWords) {
     EXPECT_EQ(unknown, "loud");
     const auto none = HouseAdService::Settings::FromText("");
     EXPECT_FALSE(none.failLoads || none.failShows);
+}
+
+}  // namespace
+}  // namespace services
+
+namespace services {
+namespace {
+
+// On a Korean device the house adverts speak Korean, as the game does.
+TEST_F(HouseAds, SpeakTheDevicesLanguage) {
+    struct Case {
+        const char* code;
+        const char* tag;
+        const char* banner;
+    };
+    for (const Case c : {Case{"en", "ADVERT", "Plinkrow  -  more games by quorvale"},
+                         Case{"ko", "광고", "Plinkrow  -  quorvale의 다른 게임"}}) {
+        SCOPED_TRACE(c.code);
+        FixedLanguage language(c.code);
+        Services::SetLanguage(&language);
+        engine::Scene own{"own"};
+        HouseAdService ads(queue, {}, [&] { return &own; });
+        auto banner = ads.CreateBannerView("unit");
+        banner->Load({});
+        auto rewarded = ads.CreateRewardedAd("unit", {});
+        rewarded->Load({});
+        Pass(ads, 1);
+        rewarded->Show();
+        const auto text = [&](const char* name) {
+            engine::GameObject* o = own.FindIncludingInactive(name);
+            return o ? o->GetComponent<engine::Text>()->text() : std::string("(none)");
+        };
+        EXPECT_EQ(text("HouseAdTag"), c.tag);
+        EXPECT_EQ(text("HouseBannerText"), c.banner);
+        Services::SetLanguage(nullptr);
+    }
 }
 
 }  // namespace
