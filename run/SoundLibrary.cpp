@@ -15,7 +15,7 @@ const engine::AudioClip* SoundLibrary::Clip(std::string_view name) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != name) continue;
         if (!clips[i])
-            clips[i] = std::make_unique<engine::AudioClip>(engine::SoundSynth::Make(name));
+            clips[i] = std::make_unique<engine::AudioClip>(engine::SoundSynth::Recipe(name));
         return clips[i].get();
     }
     throw std::invalid_argument("no sound effect named \"" + std::string(name) + "\"");

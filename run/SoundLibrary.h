@@ -8,8 +8,9 @@
 /// hand the same clips to every SEmanager they build: `se.jumpSE = SoundLibrary::Clip("jumpSE")`.
 class SoundLibrary {
   public:
-    /// The clip of that name, synthesised on the first request and kept until the process ends
-    /// (the pointer stays valid across scene loads). Synthesising allocates: ask at scene set-up,
-    /// not per frame. Throws std::invalid_argument for a name the synthesiser does not know.
+    /// The clip of that name, kept until the process ends (the pointer stays valid across scene
+    /// loads); its samples are synthesised when it is first played, not before, so building a
+    /// scene costs no synthesis. Ask at scene set-up, not per frame (the first request
+    /// allocates). Throws std::invalid_argument for a name the synthesiser does not know.
     static const engine::AudioClip* Clip(std::string_view name);
 };

@@ -518,16 +518,33 @@ std::vector<std::int16_t> Finish(std::vector<double> mix) {
 
 }  // namespace
 
-AudioClip SoundSynth::Make(std::string_view name) {
+namespace {
+
+const Effect& Find(std::string_view name) {
     const auto effect = std::find_if(kEffects.begin(), kEffects.end(),
                                      [name](const Effect& e) { return e.name == name; });
     if (effect == kEffects.end()) {
         throw std::invalid_argument("SoundSynth: no sound effect named '" + std::string(name) +
                                     "'");
     }
+    return *effect;
+}
+
+std::vector<std::int16_t> Synthesise(const Effect& effect) {
     std::vector<double> mix;
-    for (const Voice& voice : effect->recipe()) Render(voice, mix);
-    return AudioClip(std::string(name), 1, Finish(std::move(mix)));
+    for (const Voice& voice : effect.recipe()) Render(voice, mix);
+    return Finish(std::move(mix));
+}
+
+}  // namespace
+
+AudioClip SoundSynth::Make(std::string_view name) {
+    return AudioClip(std::string(name), 1, Synthesise(Find(name)));
+}
+
+AudioClip SoundSynth::Recipe(std::string_view name) {
+    const Effect& effect = Find(name);
+    return AudioClip::Deferred(std::string(name), 1, [&effect] { return Synthesise(effect); });
 }
 
 std::span<const std::string_view> SoundSynth::Names() {

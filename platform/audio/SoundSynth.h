@@ -19,6 +19,9 @@ class SoundSynth {
     /// Renders the named effect ("jumpSE"). Throws std::invalid_argument for an unknown name.
     /// Allocates and renders every sample: make the clips at scene set-up, not per frame.
     static AudioClip Make(std::string_view name);
+    /// The named effect as a clip that renders its samples the first time they are asked for
+    /// (the same samples as Make's). Throws std::invalid_argument for an unknown name, at once.
+    static AudioClip Recipe(std::string_view name);
 
     /// The names Make accepts, in a fixed order.
     static std::span<const std::string_view> Names();

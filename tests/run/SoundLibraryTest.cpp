@@ -7,6 +7,15 @@
 
 #include "platform/audio/SoundSynth.h"
 
+// Building a scene hands out every clip; none is synthesised until something plays it.
+TEST(SoundLibrary, SynthesisesAClipOnlyWhenItIsFirstPlayed) {
+    const engine::AudioClip* clip = SoundLibrary::Clip("itmesOnSE");
+    if (clip->Rendered()) GTEST_SKIP() << "an earlier test in this process played it";
+    EXPECT_FALSE(SoundLibrary::Clip("itmesOnSE")->Rendered());
+    EXPECT_GT(clip->FrameCount(), 0u);
+    EXPECT_TRUE(clip->Rendered());
+}
+
 TEST(SoundLibrary, GivesOneLastingClipPerEffectName) {
     for (std::string_view name : engine::SoundSynth::Names()) {
         SCOPED_TRACE(std::string(name));

@@ -76,6 +76,15 @@ TEST_P(SoundSynthEffect, IsTheSameOnEveryMake) {
     EXPECT_TRUE(std::ranges::equal(first.Samples(), second.Samples()));
 }
 
+TEST_P(SoundSynthEffect, RecipeRendersTheSameSamplesOnFirstUse) {
+    const AudioClip recipe = SoundSynth::Recipe(GetParam().name);
+    const AudioClip copy = recipe;  // shares the samples, rendered once for both
+    EXPECT_FALSE(recipe.Rendered());
+    EXPECT_TRUE(std::ranges::equal(copy.Samples(), SoundSynth::Make(GetParam().name).Samples()));
+    EXPECT_TRUE(recipe.Rendered());
+    EXPECT_EQ(recipe.Id(), copy.Id());
+}
+
 INSTANTIATE_TEST_SUITE_P(AllEffects, SoundSynthEffect, testing::ValuesIn(kEffects),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -89,6 +98,7 @@ TEST(SoundSynth, NamesAreExactlyTheGameClips) {
 }
 
 TEST(SoundSynth, UnknownNameThrows) {
+    EXPECT_THROW(SoundSynth::Recipe("musicBGM"), std::invalid_argument);
     for (const char* name : {"", "jumpse", "jumpSE ", "itemsOnSE"}) {
         EXPECT_THROW(SoundSynth::Make(name), std::invalid_argument) << '"' << name << '"';
     }
