@@ -79,14 +79,14 @@ void BoostStartPanel(GameObject& canvas, GameManager& gm, GameObject& clock) {
 void BoostPanel(GameObject& canvas, GameManager& gm, GameObject& home) {
     // The clock mirrors the wallet in the top left corner, on every screen; the offer sits on
     // the home screen under the wallet.
-    GameObject& clock = ui::Panel(canvas, "boostTextStart", {-236, 592}, {220, 76}, kPanel,
+    GameObject& clock = ui::Panel(canvas, "boostTextStart", {-218, 570}, {220, 76}, kPanel,
                                   {SpriteShape::RoundRect});
     ui::Label(clock, "boostTextStartX2", "x2", {-66, 0}, {70, 60}, 40, kGold);
     Counter(clock, "TextBoost", {30, 0}, {130, 60}, 40);
     gm.diaBoost.boostTextStart = &clock;
 
     GameObject& offer =
-        ui::MakeButton(home, "boostStart", "", {236, 496}, {220, 96}, ui::ButtonStyle::Secondary());
+        ui::MakeButton(home, "boostStart", "", {218, 474}, {220, 96}, ui::ButtonStyle::Secondary());
     ui::Label(offer, "boostStartX2", "x2", {-66, 0}, {70, 60}, 40, kGold);
     Words(offer, "boostStartLabel", "BOOST", "부스트", {30, 0}, {130, 60}, 32);
     gm.diaBoost.boostStart = &offer;

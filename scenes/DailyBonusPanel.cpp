@@ -67,7 +67,7 @@ void GemAmount(GameObject& parent, const char* counter, float y) {
 GameObject& DailyBonusPanel(GameObject& canvas, GameManager& gm) {
     GameObject& panel =
         ui::Panel(canvas, "bonusPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51));
-    Words(panel, "title", "DAILY BONUS", "출석 보너스", {-110, 578}, {440, 90}, 56);
+    Words(panel, "title", "DAILY BONUS", "출석 보너스", {-110, 566}, {440, 90}, 56);
     auto& bonus = panel.AddComponent<DailyBonus>();
     for (int n = 1; n <= DailyBonus::kDays; ++n) DayCard(panel, bonus, n);
 

@@ -19,13 +19,13 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
         ui::Panel(canvas, "startPanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51, 170));
     // The title and the mode's shape on a card of its own, clear of the world's lines behind the
     // veil and above the player's box.
-    Plate(home, "titlePlate", {0, 338}, {540, 216});
-    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 272}, {100, 100},
+    Plate(home, "titlePlate", {0, 325}, {520, 190});
+    ui::Picture(home, "titleGlow", {SpriteShape::Circle}, {0, 264}, {90, 90},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.18f});
-    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 272}, {64, 64},
+    ui::Picture(home, "titleShape", Sprite::Mode(1, SpriteSize::Large), {0, 264}, {60, 60},
                 Color{kAccent.r, kAccent.g, kAccent.b, 0.95f})
         .AddComponent<tessels>();
-    ui::Label(home, "title", "Plinkrow", {0, 385}, {520, 110}, 96, Color::White());
+    ui::Label(home, "title", "Plinkrow", {0, 370}, {500, 100}, 90, Color::White());
     gm.prompts.startPanel = &home;
     GameObject& endlessModes = EndlessModes(canvas, gm, home);
     Button& endless =
@@ -42,7 +42,7 @@ GameObject& HomePanel(GameObject& canvas, GameManager& gm, GameObject& stageMode
 GameObject& StageModes(GameObject& canvas, GameManager& gm) {
     GameObject& modes =
         ui::Panel(canvas, "stagegamemodePanel", {0, 0}, {720, 1280}, Color::Bytes(22, 26, 51));
-    Words(modes, "title", "STAGE", "스테이지", {-110, 578}, {440, 90}, 64);
+    Words(modes, "title", "STAGE", "스테이지", {-110, 566}, {440, 90}, 64);
     gm.stagegamemodePanel = &modes;
     GameObject& list = StageList(canvas, gm, modes);
     StageModeButtons(modes, gm, list);

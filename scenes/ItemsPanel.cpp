@@ -74,7 +74,7 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
     // The items control at the bottom right: the general mark is its face, so the control is
     // only there while the marks are (items unlocked, a run in play).
     // Above the banner's strip, its label included.
-    GameObject& dock = ui::Panel(canvas, "ItemsDock", {270, -460}, {150, 150}, Color::Clear());
+    GameObject& dock = ui::Panel(canvas, "ItemsDock", {250, -460}, {150, 150}, Color::Clear());
     GameObject& star =
         ui::Picture(dock, "ImageItemStar", {SpriteShape::Star}, {0, -6}, {110, 110}, kGold);
     Words(star, "ImageItemStarLabel", "ITEMS", "아이템", {0, -70}, {150, 40}, 28);
@@ -102,7 +102,7 @@ void ItemsPanel(GameObject& canvas, GameManager& gm) {
 
     // Under the wallet: lit while a spend counts the wallet down.
     GameObject& spending =
-        ui::Picture(canvas, "subingRed", {SpriteShape::Bar}, {236, 546}, {200, 10}, Color::Red());
+        ui::Picture(canvas, "subingRed", {SpriteShape::Bar}, {218, 524}, {200, 10}, Color::Red());
     gm.items.subingRed = &spending;
 
     // A modal panel: while it is up, nothing of play under it takes a press.

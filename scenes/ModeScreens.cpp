@@ -65,7 +65,7 @@ ui::ButtonStyle CardStyle() {
 // Where mode n's card stands in a two-column grid of five rows.
 Vector2 ModeCardPos(int n) {
     const int column = (n - 1) % 2, row = (n - 1) / 2;
-    return {column == 0 ? -170.0f : 170.0f, 320.0f - 172.0f * float(row)};
+    return {column == 0 ? -166.0f : 166.0f, 320.0f - 172.0f * float(row)};
 }
 
 // One mode card: the shape, the name, the mode's counter text and, on modes 2..10, a lock
@@ -124,7 +124,7 @@ Vector2 StageButtonPos(int k) {
 
 GameObject& EndlessModes(GameObject& canvas, GameManager& gm, GameObject& home) {
     GameObject& panel = ui::Panel(canvas, "EndlessModePanel", {0, 0}, {720, 1280}, kScreen);
-    Words(panel, "title", "ENDLESS", "무한 모드", {-110, 578}, {440, 90}, 64);
+    Words(panel, "title", "ENDLESS", "무한 모드", {-110, 566}, {440, 90}, 64);
     Counter(panel, "TextEndlessGameMode", {0, 478}, {600, 56}, 40, kSoft);
     auto& locks = panel.AddComponent<endlessManager>();
     for (int n = 1; n <= 10; ++n) {

@@ -17,7 +17,7 @@ using namespace kit;
 
 void Wallet(GameObject& canvas, InstanceManager& im) {
     GameObject& wallet =
-        ui::Panel(canvas, "wallet", {236, 592}, {220, 76}, kPanel, {SpriteShape::RoundRect});
+        ui::Panel(canvas, "wallet", {218, 570}, {220, 76}, kPanel, {SpriteShape::RoundRect});
     ui::Picture(wallet, "ImageDia", {SpriteShape::Gem}, {-70, 0}, {56, 56},
                 Color::Bytes(80, 220, 255));
     Counter(wallet, "TextDia", {24, 0}, {130, 60}, 40, Color::White(), TextAlign::Left);
@@ -25,7 +25,7 @@ void Wallet(GameObject& canvas, InstanceManager& im) {
     for (const char* name : {"target01", "target03", "target04"}) {
         GameObject& t = canvas.scene().CreateObject(name, &canvas);
         t.AddComponent<RectTransform>().size = {1, 1};
-        t.transform().SetLocalPosition({166, 592, 0});
+        t.transform().SetLocalPosition({148, 570, 0});
     }
     im.target01 = canvas.FindChild("target01");
     im.target03 = canvas.FindChild("target03");
@@ -63,7 +63,7 @@ void PlayDisplays(GameObject& canvas, GameManager& gm) {
     gm.countText = &count;
 
     GameObject& red =
-        ui::Picture(canvas, "subRed", {SpriteShape::Circle}, {104, 592}, {28, 28}, Color::Red());
+        ui::Picture(canvas, "subRed", {SpriteShape::Circle}, {86, 570}, {28, 28}, Color::Red());
     gm.subRed = &red;
 
     GameObject& item1 = Words(canvas, "TextItem01", "The fitting piece is shown larger",

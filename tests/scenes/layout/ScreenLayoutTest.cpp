@@ -228,6 +228,22 @@ TEST_P(ScreenLayout, EveryControlIsTheFirstThingItsCentreReaches) {
     }
 }
 
+TEST_P(ScreenLayout, ControlsAndTextsKeepInsideTheSafeMargin) {
+    constexpr float kMargin = 32;
+    const CanvasRect safe{
+        -Canvas::kReferenceSize.x / 2 + kMargin, -Canvas::kReferenceSize.y / 2 + kMargin,
+        Canvas::kReferenceSize.x - 2 * kMargin, Canvas::kReferenceSize.y - 2 * kMargin};
+    for (const VisibleText& t : m_texts)
+        EXPECT_TRUE(Holds(safe, t.ink)) << t.name << " \"" << t.text << "\" " << Describe(t.ink);
+    for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+        const Drawn& d = m_drawn[i];
+        const Button* button = d.object->GetComponent<Button>();
+        if (!button || !button->enabled() || HiddenAbove(i, d.rect)) continue;
+        if (d.rect.w >= Canvas::kReferenceSize.x && d.rect.h >= Canvas::kReferenceSize.y) continue;
+        EXPECT_TRUE(Holds(safe, d.rect)) << d.object->name() << " " << Describe(d.rect);
+    }
+}
+
 TEST_P(ScreenLayout, EveryTextFitsItsBox) {
     for (const VisibleText& t : m_texts)
         EXPECT_TRUE(t.ink.w <= t.box.w + 0.5f && t.ink.h <= t.box.h + 0.5f)
