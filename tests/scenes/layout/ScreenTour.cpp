@@ -50,6 +50,15 @@ std::string Expect(int state) {
     return "state is " + std::to_string(int(RunState::state)) + ", not " + std::to_string(state);
 }
 
+// Plays to the screen `before`, presses `name` on it and runs the frame that shows what the
+// press opened.
+std::string Then(Visit& v, std::string (*before)(Visit&), const char* name) {
+    TRY(before(v));
+    TRY(v.Press(name));
+    v.Frames(1);
+    return {};
+}
+
 // Each reach ends on the first frame the screen is drawn in; the visit then lets it settle.
 std::string Opening(Visit& v) {
     TRY(v.Load("start"));
@@ -58,10 +67,7 @@ std::string Opening(Visit& v) {
 }
 
 std::string Notice(Visit& v) {
-    TRY(Opening(v));
-    TRY(v.Press("ButtonTouch"));
-    v.Frames(1);
-    return {};
+    return Then(v, Opening, "ButtonTouch");
 }
 
 std::string DailyBonusScreen(Visit& v) {
@@ -71,38 +77,24 @@ std::string DailyBonusScreen(Visit& v) {
 }
 
 std::string Home(Visit& v) {
-    TRY(DailyBonusScreen(v));
-    TRY(v.Press("ButtonDayClose"));
-    v.Frames(1);
+    TRY(Then(v, DailyBonusScreen, "ButtonDayClose"));
     return Expect(kHome);
 }
 
 std::string EndlessModes(Visit& v) {
-    TRY(Home(v));
-    TRY(v.Press("ButtonEndless"));
-    v.Frames(1);
-    return {};
+    return Then(v, Home, "ButtonEndless");
 }
 
 std::string StageModes(Visit& v) {
-    TRY(Home(v));
-    TRY(v.Press("ButtonStage"));
-    v.Frames(1);
-    return {};
+    return Then(v, Home, "ButtonStage");
 }
 
 std::string StageList(Visit& v) {
-    TRY(StageModes(v));
-    TRY(v.Press("ButtonStageMode01"));
-    v.Frames(1);
-    return {};
+    return Then(v, StageModes, "ButtonStageMode01");
 }
 
 std::string StageTutorial(Visit& v) {
-    TRY(StageList(v));
-    TRY(v.Press("ButtonStage01"));
-    v.Frames(1);
-    return {};
+    return Then(v, StageList, "ButtonStage01");
 }
 
 // The mode's press asks for a run; the next frame sets it up, the one after shows the count.
@@ -125,10 +117,7 @@ std::string ItemTutorial(Visit& v) {
 }
 
 std::string ItemsPanel(Visit& v) {
-    TRY(Play(v));
-    TRY(v.Press("ButtonItems"));
-    v.Frames(1);
-    return {};
+    return Then(v, Play, "ButtonItems");
 }
 
 // A failing piece writes the fail into the run state; the manager takes it from there.
@@ -141,9 +130,7 @@ std::string ContinueOffer(Visit& v) {
 }
 
 std::string EndlessGameOver(Visit& v) {
-    TRY(ContinueOffer(v));
-    TRY(v.Press("ButtonContiNo"));
-    v.Frames(1);
+    TRY(Then(v, ContinueOffer, "ButtonContiNo"));
     return Expect(kHome);
 }
 
@@ -187,17 +174,11 @@ std::string SaveNotice(Visit& v) {
 }
 
 std::string Boost(Visit& v) {
-    TRY(Home(v));
-    TRY(v.Press("boostStart"));
-    v.Frames(1);
-    return {};
+    return Then(v, Home, "boostStart");
 }
 
 std::string MoreGames(Visit& v) {
-    TRY(Home(v));
-    TRY(v.Press("ButtonMoreGames"));
-    v.Frames(1);
-    return {};
+    return Then(v, Home, "ButtonMoreGames");
 }
 
 // The back key is read during the frame, which opens the panel in it.
@@ -209,10 +190,7 @@ std::string ExitPanel(Visit& v) {
 }
 
 std::string DeveloperPanel(Visit& v) {
-    TRY(Home(v));
-    TRY(v.Press("ButtonDev"));
-    v.Frames(1);
-    return {};
+    return Then(v, Home, "ButtonDev");
 }
 
 #undef TRY
