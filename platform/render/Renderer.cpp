@@ -236,7 +236,7 @@ void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, flo
     if (!tex || w == 0 || h == 0) return;
     const int n = SpriteRaster::TextureSize(sprite.size);
     const SDL_Color c = ToSdl(color);
-    const int border = SpriteCache::TexelBorder(sprite);
+    const int border = SpriteRaster::TexelBorder(sprite);
     if (border == 0 || (bx <= 0 && by <= 0)) {
         if (AxisAligned(m.a, m.b, m.c, m.d) &&
             DrawCached(sprite, false, c, m, {x0, x0 + w}, {y0 + h, y0}))
@@ -273,24 +273,48 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
     i = 0;
     for (float y : ys) py[i++] = static_cast<int>(std::lround(m.b * *xs.begin() + m.d * y + m.ty));
     const std::size_t count = xs.size() - 1;
-    SpriteLayout layout{sprite, sliced, color, {}, {}};
+    SpriteLayout layout{sprite, sliced, color, -1, {}, {}};
     for (std::size_t k = 0; k < count; ++k) {
         layout.cols[k] = static_cast<std::int16_t>(std::max(0, px[k + 1] - px[k]));
         layout.rows[k] = static_cast<std::int16_t>(std::max(0, py[k + 1] - py[k]));
     }
     const int width = layout.width(), height = layout.height();
     if (width <= 0 || height <= 0) return true;  // nothing to fill
-    const SDL_Rect dst{px[0], py[0], width, height};
+    if (!sliced || !m_sprites.UniformMiddle(sprite) || layout.cols[1] <= kStripWidth)
+        return CopyLayout(layout, {px[0], py[0], width, height});
+    // A wide sliced sprite whose middle is one column repeated: its end columns and a strip of
+    // the middle are kept, and the strip is laid side by side, so a bar of any width (a timer
+    // bar shrinks every frame) is drawn from the same few textures.
+    SpriteLayout part = layout;
+    part.cols = {layout.cols[0], 0, 0};
+    part.part = 0;
+    if (!CopyLayout(part, {px[0], py[0], layout.cols[0], height})) return false;
+    part.cols = {0, 0, layout.cols[2]};
+    part.part = 2;
+    if (!CopyLayout(part, {px[2], py[0], layout.cols[2], height})) return false;
+    part.cols = {0, static_cast<std::int16_t>(kStripWidth), 0};
+    part.part = 1;
+    const int outputWidth = static_cast<int>(OutputSize().x);
+    for (int x = std::max(px[1], 0); x < std::min(px[2], outputWidth); x += kStripWidth) {
+        const int w = std::min(kStripWidth, px[2] - x);
+        if (!CopyLayout(part, {x, py[0], w, height})) return false;
+    }
+    return true;
+}
+
+bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
+    // The layout's top-left dst.w × dst.h pixels (all of it but for a strip of a middle).
+    const SDL_Rect src{0, 0, dst.w, dst.h};
     if (SDL_Texture* t = m_cache.Get(layout)) {
-        SDL_RenderCopy(m_sdl, t, nullptr, &dst);
+        SDL_RenderCopy(m_sdl, t, &src, &dst);
         return true;
     }
     SDL_Rect area{};
     SDL_Texture* scratch = m_cache.Stretch(layout, area);
     if (!scratch) return false;
-    SDL_SetTextureColorMod(scratch, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(scratch, color.a);
-    SDL_RenderCopy(m_sdl, scratch, &area, &dst);
+    SDL_SetTextureColorMod(scratch, layout.tint.r, layout.tint.g, layout.tint.b);
+    SDL_SetTextureAlphaMod(scratch, layout.tint.a);
+    SDL_RenderCopy(m_sdl, scratch, &src, &dst);
     return true;
 }
 

@@ -52,6 +52,8 @@ class Renderer {
     static constexpr float kMaxUiCorner = 32.0f;
     /// The clear colour when the scene has no active camera.
     static constexpr Color kDefaultBackground = Color::Bytes(0x16, 0x1A, 0x33);
+    /// Width of the kept strip a wide sliced sprite's middle is laid from.
+    static constexpr int kStripWidth = 128;
 
     /// Does not take the SDL renderer; it must outlive this object (the textures made here are
     /// destroyed with it).
@@ -116,6 +118,8 @@ class Renderer {
     /// stretched.
     bool DrawCached(Sprite sprite, bool sliced, SDL_Color color, const ScreenAffine& m,
                     std::initializer_list<float> xs, std::initializer_list<float> ys);
+    /// The layout's top-left dst.w × dst.h pixels at dst, from the cache or its scratch texture.
+    bool CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst);
     void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
                   const ScreenAffine& m, float x0, float y0, float x1, float y1);
 

@@ -19,11 +19,35 @@ int SpriteAtlas::textureCount() const {
     return n;
 }
 
+namespace {
+
+std::size_t Slot(Sprite sprite) {
+    return static_cast<std::size_t>(static_cast<int>(sprite.shape) * 2 +
+                                    (sprite.size == SpriteSize::Large));
+}
+
+bool MiddleColumnsAlike(const SpriteImage& image, int border) {
+    if (border <= 0) return false;
+    for (int y = 0; y < image.size; ++y) {
+        const std::uint32_t first = image.pixels[static_cast<std::size_t>(y * image.size + border)];
+        for (int x = border + 1; x < image.size - border; ++x)
+            if (image.pixels[static_cast<std::size_t>(y * image.size + x)] != first) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SpriteAtlas::UniformMiddle(Sprite sprite) const {
+    const int shape = static_cast<int>(sprite.shape);
+    return shape > 0 && shape < kSpriteShapeCount && m_uniformMiddle[Slot(sprite)];
+}
+
 SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     if (!sprite) return nullptr;
     const int shape = static_cast<int>(sprite.shape);
     if (shape < 0 || shape >= kSpriteShapeCount) return nullptr;
-    const auto slot = static_cast<std::size_t>(shape * 2 + (sprite.size == SpriteSize::Large));
+    const std::size_t slot = Slot(sprite);
     if (m_textures[slot] || m_failed[slot]) return m_textures[slot];
 
     const SpriteImage image = SpriteRaster::Rasterize(sprite);
@@ -42,6 +66,7 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     m_textures[slot] = t;
+    m_uniformMiddle[slot] = MiddleColumnsAlike(image, SpriteRaster::TexelBorder(sprite));
     return t;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 std::size_t SpriteCache::Hash::operator()(const SpriteLayout& k) const {
     std::size_t h = static_cast<std::size_t>(k.sprite.shape) * 2 +
-                    (k.sprite.size == SpriteSize::Large) + (k.sliced ? 0x100 : 0);
+                    (k.sprite.size == SpriteSize::Large) + (k.sliced ? 0x100 : 0) +
+                    static_cast<std::size_t>(k.part + 1) * 0x1000;
     for (int i = 0; i < 3; ++i) {
         h = h * 0x9E3779B97F4A7C15ull +
             static_cast<std::uint16_t>(k.cols[static_cast<std::size_t>(i)]);
@@ -32,14 +33,6 @@ SpriteCache::~SpriteCache() {
     if (m_scratch) SDL_DestroyTexture(m_scratch);
     for (auto& [layout, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-}
-
-int SpriteCache::TexelBorder(Sprite sprite) {
-    const int n = SpriteRaster::TextureSize(sprite.size);
-    // A half-texture border (the bar's pill ends) leaves the middle slice two texels to stretch.
-    return std::min(n / 2 - 1,
-                    static_cast<int>(std::lround(SpriteRaster::SliceFraction(sprite.shape) *
-                                                 static_cast<float>(n))));
 }
 
 SDL_Texture* SpriteCache::Get(const SpriteLayout& layout) {
@@ -132,7 +125,7 @@ bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Textur
     SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(source, tint.a);
     const int n = SpriteRaster::TextureSize(layout.sprite.size);
-    const int b = layout.sliced ? TexelBorder(layout.sprite) : 0;
+    const int b = layout.sliced ? SpriteRaster::TexelBorder(layout.sprite) : 0;
     const int us[4] = {0, b, n - b, n};
     const int count = layout.sliced ? 3 : 1;
     int y = 0;
@@ -141,7 +134,7 @@ bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Textur
         int x = 0;
         for (int col = 0; col < count && rh > 0; ++col) {
             const int cw = layout.cols[static_cast<std::size_t>(col)];
-            if (cw <= 0) continue;
+            if (cw <= 0 || (layout.part >= 0 && col != layout.part)) continue;
             const SDL_Rect src = layout.sliced ? SDL_Rect{us[col], us[row], us[col + 1] - us[col],
                                                           us[row + 1] - us[row]}
                                                : SDL_Rect{0, 0, n, n};

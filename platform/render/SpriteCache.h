@@ -33,18 +33,20 @@ namespace engine {
 class SpriteAtlas;
 
 /// A sprite as drawn on screen: its tint and pixel sizes, three columns and three rows of nine
-/// slices, or one of each (the rest 0) for a sprite stretched whole.
+/// slices, or one of each (the rest 0) for a sprite stretched whole; or one column of its slices
+/// only (`part` 0, 1 or 2, the other columns' widths 0).
 struct SpriteLayout {
     Sprite sprite;
     bool sliced = false;
     SDL_Color tint{255, 255, 255, 255};
+    std::int8_t part = -1;
     std::array<std::int16_t, 3> cols{};
     std::array<std::int16_t, 3> rows{};
 
     int width() const { return cols[0] + cols[1] + cols[2]; }
     int height() const { return rows[0] + rows[1] + rows[2]; }
     bool operator==(const SpriteLayout& o) const {
-        return sprite == o.sprite && sliced == o.sliced && tint.r == o.tint.r &&
+        return sprite == o.sprite && sliced == o.sliced && part == o.part && tint.r == o.tint.r &&
                tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a && cols == o.cols &&
                rows == o.rows;
     }
@@ -67,9 +69,6 @@ class SpriteCache {
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
-
-    /// Texels of the sprite's texture that each nine-slice border takes (0: stretched whole).
-    static int TexelBorder(Sprite sprite);
 
     /// The layout's texture (tinted, straight alpha, blended; draw it untinted), or nullptr
     /// when the cache does not keep it (yet): then draw it stretched (Stretch). Makes the texture

@@ -364,6 +364,13 @@ float SpriteRaster::SliceFraction(SpriteShape shape) {
     }
 }
 
+int SpriteRaster::TexelBorder(Sprite sprite) {
+    const int n = TextureSize(sprite.size);
+    // A half-texture border (the bar's pill ends) leaves the middle slice two texels to stretch.
+    return std::min(n / 2 - 1, static_cast<int>(std::lround(SliceFraction(sprite.shape) *
+                                                            static_cast<float>(n))));
+}
+
 float SpriteRaster::SliceBorder(SpriteShape shape, float w, float h, float maxCorner) {
     const float frac = SliceFraction(shape);
     if (frac == 0.0f) return 0.0f;

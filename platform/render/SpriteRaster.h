@@ -42,6 +42,8 @@ class SpriteRaster {
     /// Fraction of the texture side that each nine-slice border takes; 0 for shapes stretched
     /// whole.
     static float SliceFraction(SpriteShape shape);
+    /// Texels of the sprite's texture that each nine-slice border takes (0: stretched whole).
+    static int TexelBorder(Sprite sprite);
     /// Border length, in the units of w and h, when drawing the shape into a w × h rectangle:
     /// a pill for Bar, a line of even thickness for the frames, corners of a rounded rectangle
     /// no larger than `maxCorner`. 0 for shapes that are not sliced.

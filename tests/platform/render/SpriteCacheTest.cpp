@@ -100,13 +100,43 @@ TEST(SpriteCache, CachedFrameShowsTheStretchedFrame) {
 
 // A layout shown frame after frame is kept; so are the two widths a sliding sprite takes by
 // turns; a size that changes every frame never is.
+// A bar that shrinks every frame is drawn from its kept ends and middle strip, and shows what a
+// stretched bar of that width shows.
+TEST(SpriteCache, ShrinkingBarIsLaidFromKeptPartsAsItWouldBeStretched) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok()) << target.error();
+    Scene scene("s");
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.transform().SetLocalPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+    GameObject& bar = scene.CreateObject("bar");
+    auto& sr = bar.AddComponent<SpriteRenderer>();
+    sr.sprite = {SpriteShape::Bar};
+    sr.size = {1, 0.45f};
+    sr.color = Color::Bytes(195, 217, 78);
+    Renderer laid(target.renderer());
+    for (int frame = 0; frame < 30; ++frame) {
+        bar.transform().SetLocalScale({30.0f - 0.37f * static_cast<float>(frame), 1, 1});
+        laid.Draw(scene);
+    }
+    const std::vector<std::uint32_t> fromParts = Pixels(target);
+    EXPECT_LE(laid.spriteCache().size(), 8u) << "ends (a pixel wider or narrower) and a strip";
+    Renderer fresh(target.renderer());
+    fresh.Draw(scene);  // the first frame keeps nothing: stretched
+    const std::vector<std::uint32_t> stretched = Pixels(target);
+    int worst = 0;
+    for (std::size_t i = 0; i < stretched.size(); ++i)
+        worst = std::max(worst, ChannelDiff(stretched[i], fromParts[i]));
+    EXPECT_LE(worst, 1);
+}
+
 TEST(SpriteCache, KeepsLayoutsThatComeBackButNotOnesThatKeepChanging) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok());
     SpriteAtlas atlas(target.renderer());
     SpriteCache cache(target.renderer(), atlas);
     const SpriteLayout square{
-        {SpriteShape::Square}, false, {255, 0, 0, 255}, {40, 0, 0}, {40, 0, 0}};
+        {SpriteShape::Square}, false, {255, 0, 0, 255}, -1, {40, 0, 0}, {40, 0, 0}};
     SpriteLayout sliding = square, shrinking = square;
     sliding.sprite = {SpriteShape::Frame};
     sliding.sliced = true;
@@ -136,6 +166,7 @@ TEST(SpriteCache, StaysWithinItsBudgetDroppingWhatWentUnused) {
         const SpriteLayout l{{SpriteShape::Circle},
                              false,
                              {255, 255, 255, 255},
+                             -1,
                              {static_cast<std::int16_t>(size), 0, 0},
                              {100, 0, 0}};
         for (int frame = 1; frame < SpriteCache::kKeepAfterFrames; ++frame) {
