@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/BareFrame.h"
-#include "bench/HeapCalls.h"
+#include "bench/SideBySide.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -44,8 +43,8 @@ std::shared_ptr<const engine::AnimationClip> Clip() {
 }
 
 void Frames(benchmark::State& state, bool withClips) {
-    bench::BareFrame bare;
-    if (!bare.ok()) {
+    bench::SideBySide measure;
+    if (!measure.ok()) {
         state.SkipWithError(SDL_GetError());
         return;
     }
@@ -64,23 +63,9 @@ void Frames(benchmark::State& state, bool withClips) {
     });
     engine.LoadScene("bench");
     for (int i = 0; i < 120; ++i) engine.Step(1 / 60.0f);  // every clip bound and looping
-    bare.Draw();
-    long long heap = 0;
-    double frameSec = 0, bareSec = 0;
-    for (auto _ : state) {
-        const long long h = bench::HeapCalls();
-        double t = bench::ThreadCpuSec();
-        engine.Step(1 / 60.0f);
-        frameSec += bench::ThreadCpuSec() - t;
-        heap += bench::HeapCalls() - h;
-        t = bench::ThreadCpuSec();
-        bare.Draw();
-        bareSec += bench::ThreadCpuSec() - t;
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["heap/frame"] = static_cast<double>(heap) / frames;
-    state.counters["frame_us"] = frameSec / frames * 1e6;
-    state.counters["x_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
+    measure.WarmUp();
+    for (auto _ : state) measure.Frame([&] { engine.Step(1 / 60.0f); });
+    measure.Report(state);
 }
 
 void BM_FrameWithoutClips(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/render/CloseGhost.h"
+
 using namespace engine;
 
 namespace clips {
@@ -31,7 +33,10 @@ void OpenEased(Scene& scene, std::initializer_list<const char*> names) {
     const Clip open = opening;
     for (const char* name : names) {
         GameObject* panel = scene.FindIncludingInactive(name);
-        if (panel && !panel->GetComponent<Animation>()) Animate(*panel, open);
+        if (!panel) continue;
+        if (!panel->GetComponent<Animation>()) Animate(*panel, open);
+        // And it eases out as it closes, in picture only: the panel goes off at once.
+        if (!panel->GetComponent<CloseGhost>()) panel->AddComponent<CloseGhost>();
     }
 }
 

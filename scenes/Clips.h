@@ -22,7 +22,8 @@ engine::Animation& Animate(engine::GameObject& object, Clip clip, bool playOnEna
 /// least 0.2) that the caller may add to. It starts close enough to its place that every
 /// control can be pressed where it stands from the first frame.
 std::shared_ptr<engine::AnimationClip> PanelOpen(float lengthSec = kOpenSec);
-/// Gives each named object (when it has no animation yet) the panel's opening.
+/// Gives each named object (when it has no animation yet) the panel's opening, and the picture
+/// of it that slides down and fades as it closes (CloseGhost).
 void OpenEased(engine::Scene& scene, std::initializer_list<const char*> names);
 /// A text or picture that swells and settles back, 0.2 s.
 Clip Pop();

@@ -6,9 +6,12 @@
 #include <initializer_list>
 #include <limits>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CloseGhost.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRaster.h"
 #include "platform/render/SpriteRenderer.h"
@@ -54,9 +57,13 @@ Renderer::Renderer(SDL_Renderer* renderer)
     m_world.reserve(512);
     m_canvases.reserve(16);
     m_elements.reserve(512);
+    m_ghosts.reserve(4);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    for (Ghost& g : m_ghosts)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+}
 
 Vector2 Renderer::OutputSize() const {
     int w = 0, h = 0;
@@ -67,6 +74,9 @@ Vector2 Renderer::OutputSize() const {
 void Renderer::Draw(Scene& scene) {
     m_stats = {};
     const Vector2 output = OutputSize();
+    const CanvasMapping mapping = CanvasMapping::ForOutput(output);
+    // Before the clear: a new ghost's picture is drawn on a target of its own.
+    if (output.x > 0 && output.y > 0) PrepareGhosts(scene, mapping, output);
     const Camera* camera = FirstActiveCamera(scene);
     const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : kDefaultBackground);
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
@@ -75,7 +85,6 @@ void Renderer::Draw(Scene& scene) {
     if (output.x <= 0 || output.y <= 0) return;
     if (camera) DrawWorld(scene, camera, output);
 
-    const CanvasMapping mapping = CanvasMapping::ForOutput(output);
     UISystem::CollectCanvases(scene, m_canvases);
     for (const Canvas* canvas : m_canvases) DrawCanvas(*canvas, mapping);
     m_cache.EndFrame();
@@ -158,11 +167,193 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const ScreenAffine& view)
 
 void Renderer::DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping) {
     UISystem::CollectElements(canvas, m_elements);
+    const float dropPx = CloseGhost::kDropUnits * mapping.scale;
     for (const GameObject* o : m_elements) {
-        if (const auto* image = o->GetComponent<Image>(); image && image->enabled())
-            DrawImage(*image, mapping);
-        if (const auto* text = o->GetComponent<Text>(); text && text->enabled())
-            DrawText(*text, mapping);
+        if (m_liveGhosts > 0) DrawGhosts(canvas, o, dropPx);
+        DrawElement(*o, mapping);
+    }
+    if (m_liveGhosts > 0) DrawGhosts(canvas, nullptr, dropPx);
+}
+
+void Renderer::DrawElement(const GameObject& o, const CanvasMapping& mapping) {
+    if (const auto* image = o.GetComponent<Image>(); image && image->enabled())
+        DrawImage(*image, mapping);
+    if (const auto* text = o.GetComponent<Text>(); text && text->enabled())
+        DrawText(*text, mapping);
+}
+
+// --- closing panels ---
+
+namespace {
+
+// What a switched-off panel showed: itself and the descendants that are on in themselves,
+// leaving out nested canvases, in draw order.
+void CollectClosed(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (GameObject* child : o.children())
+        if (child->activeSelf() && !child->GetComponent<Canvas>()) CollectClosed(*child, out);
+}
+
+const Canvas* OwningCanvas(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (const auto* canvas = p->GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+// The element the panel's picture draws under: the first one its canvas draws after where the
+// panel's subtree stood (nullptr: the picture draws last).
+const GameObject* DrawsBefore(const GameObject& panel, const GameObject& canvasObject) {
+    for (const GameObject* node = &panel; node != &canvasObject && node->parent();
+         node = node->parent()) {
+        const GameObject* parent = node->parent();
+        if (!parent->activeInHierarchy()) continue;
+        const auto& siblings = parent->children();
+        auto it = std::find(siblings.begin(), siblings.end(), node);
+        for (++it; it != siblings.end(); ++it)
+            if ((*it)->activeInHierarchy() && !(*it)->GetComponent<Canvas>()) return *it;
+    }
+    return nullptr;
+}
+
+// Drawing over a clear target leaves colours multiplied by their alpha; the picture is drawn
+// with the usual blending, which expects them whole. Multiplying by 255/alpha from a table in
+// 16.16 fixed point spares a division a channel (a panel's card is seldom fully opaque).
+constexpr std::array<std::uint32_t, 256> kWholeFactor = [] {
+    std::array<std::uint32_t, 256> f{};
+    for (std::uint32_t a = 1; a < 256; ++a) f[a] = (255u * 65536u + a / 2) / a;
+    return f;
+}();
+
+void Unpremultiply(std::uint32_t* pixels, std::size_t count) {
+    // A panel is mostly runs of one colour: the last pixel's answer serves most of them.
+    std::uint32_t lastIn = 0, lastOut = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i];
+        const std::uint32_t a = p >> 24;
+        if (a == 255 || a == 0) continue;
+        if (p != lastIn) {
+            const std::uint32_t f = kWholeFactor[a];
+            auto whole = [f](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * f + 32768) >> 16);
+            };
+            lastIn = p;
+            lastOut = (a << 24) | (whole((p >> 16) & 0xFF) << 16) | (whole((p >> 8) & 0xFF) << 8) |
+                      whole(p & 0xFF);
+        }
+        pixels[i] = lastOut;
+    }
+}
+
+}  // namespace
+
+void Renderer::PrepareGhosts(Scene& scene, const CanvasMapping& mapping, Vector2 output) {
+    m_liveGhosts = 0;
+    CloseGhosts* list = scene.FindSystem<CloseGhosts>();
+    if (list) list->Expire(Time::unscaledTime());
+    for (Ghost& g : m_ghosts) {
+        g.live = false;
+        const bool closing = list && std::find(list->closing().begin(), list->closing().end(),
+                                               g.owner) != list->closing().end();
+        if (!closing) g.owner = nullptr;
+    }
+    if (!list || list->closing().empty()) return;
+
+    for (const CloseGhost* owner : list->closing()) {
+        Ghost* ghost = nullptr;
+        for (Ghost& g : m_ghosts)
+            if (g.owner == owner) ghost = &g;
+        const bool current = ghost && ghost->closes == owner->closes() &&
+                             ghost->closedAt == owner->closedAt() && ghost->output == output;
+        if (!current) {
+            if (!ghost)
+                for (Ghost& g : m_ghosts)
+                    if (!g.owner && !ghost) ghost = &g;
+            if (!ghost) ghost = &m_ghosts.emplace_back();
+            Capture(*ghost, *owner, mapping, output);
+        }
+        const Canvas* canvas = OwningCanvas(owner->gameObject());
+        if (!ghost->texture || ghost->area.w <= 0 || ghost->area.h <= 0 || !canvas) continue;
+        ghost->canvas = canvas;
+        ghost->before = DrawsBefore(owner->gameObject(), canvas->gameObject());
+        ghost->live = true;
+        ++m_liveGhosts;
+    }
+}
+
+void Renderer::Capture(Ghost& ghost, const CloseGhost& owner, const CanvasMapping& mapping,
+                       Vector2 output) {
+    ghost.owner = &owner;
+    ghost.closes = owner.closes();
+    ghost.closedAt = owner.closedAt();
+    ghost.output = output;
+    ghost.area = {};
+    m_elements.clear();
+    CollectClosed(owner.gameObject(), m_elements);
+
+    // The output pixels its images and texts cover, a pixel around for their soft edges.
+    float x0 = output.x, y0 = output.y, x1 = 0, y1 = 0;
+    for (const GameObject* o : m_elements) {
+        const auto* rt = o->GetComponent<RectTransform>();
+        if (!rt || (!o->GetComponent<Image>() && !o->GetComponent<Text>())) continue;
+        const CanvasRect r = rt->Rect();
+        const Vector2 tl = mapping.ToScreen({r.x, r.y + r.h}),
+                      br = mapping.ToScreen({r.x + r.w, r.y});
+        x0 = std::min(x0, tl.x), y0 = std::min(y0, tl.y);
+        x1 = std::max(x1, br.x), y1 = std::max(y1, br.y);
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    const int right = std::min(static_cast<int>(output.x), static_cast<int>(std::ceil(x1)) + 1);
+    const int bottom = std::min(static_cast<int>(output.y), static_cast<int>(std::ceil(y1)) + 1);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+
+    if (!ghost.texture || ghost.textureW < w || ghost.textureH < h) {
+        if (ghost.texture) SDL_DestroyTexture(ghost.texture);
+        ghost.texture =
+            SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        ghost.textureW = ghost.texture ? w : 0;
+        ghost.textureH = ghost.texture ? h : 0;
+        if (!ghost.texture) return;  // no picture: the panel just goes, as without a ghost
+        SDL_SetTextureBlendMode(ghost.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_SetRenderTarget(m_sdl, ghost.texture) != 0) return;
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 0);
+    SDL_RenderClear(m_sdl);
+    CanvasMapping shifted = mapping;
+    shifted.offsetX -= static_cast<float>(left);
+    shifted.offsetY -= static_cast<float>(top);
+    const RenderStats stats = m_stats;  // the picture is not part of the frame's count
+    for (const GameObject* o : m_elements) DrawElement(*o, shifted);
+    m_stats = stats;
+
+    const SDL_Rect rect{0, 0, w, h};
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (m_ghostPixels.size() < count) m_ghostPixels.resize(count);
+    const bool read = SDL_RenderReadPixels(m_sdl, &rect, SDL_PIXELFORMAT_ARGB8888,
+                                           m_ghostPixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    if (!read) return;
+    Unpremultiply(m_ghostPixels.data(), count);
+    if (SDL_UpdateTexture(ghost.texture, &rect, m_ghostPixels.data(), w * 4) != 0) return;
+    ghost.area = {left, top, w, h};
+}
+
+void Renderer::DrawGhosts(const Canvas& canvas, const GameObject* before, float dropPx) {
+    for (const Ghost& g : m_ghosts) {
+        if (!g.live || g.canvas != &canvas || g.before != before) continue;
+        const float t = std::clamp(
+            static_cast<float>((Time::unscaledTime() - g.closedAt) / CloseGhost::kSeconds), 0.0f,
+            1.0f);
+        const SDL_Rect src{0, 0, g.area.w, g.area.h};
+        const SDL_Rect dst{
+            g.area.x, g.area.y + static_cast<int>(std::lround(dropPx * Ease(Easing::EaseOut, t))),
+            g.area.w, g.area.h};
+        SDL_SetTextureColorMod(g.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(g.texture, ToByte(1.0f - t));
+        SDL_RenderCopy(m_sdl, g.texture, &src, &dst);
+        ++m_stats.ghosts;
     }
 }
 

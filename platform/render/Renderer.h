@@ -10,10 +10,16 @@
 // non-interactable Button's Image draws greyed. Rounded rectangles, outlines and bars are
 // nine-sliced, so their corners keep their shape at any size.
 //
-// Draw allocates nothing in a steady scene: scratch lists are kept, textures are cached.
+// A panel with a CloseGhost that was switched off is drawn once more into a picture of its own,
+// which then slides down and fades where the panel stood in the hierarchy order, for the
+// ghost's short while (see CloseGhost.h); the panel itself is gone from the hit test at once.
+//
+// Draw allocates nothing in a steady scene: scratch lists are kept, textures are cached. A ghost
+// makes its picture when the panel closes and keeps the texture for the next one.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,6 +37,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CloseGhost;
 class Component;
 class GameObject;
 class Image;
@@ -44,6 +51,7 @@ struct RenderStats {
     int particles = 0;
     int images = 0;
     int texts = 0;
+    int ghosts = 0;  ///< pictures of closing panels
 };
 
 class Renderer {
@@ -105,7 +113,26 @@ class Renderer {
     void CollectWorld(GameObject& o, int& sequence);
     void DrawSpriteRenderer(const SpriteRenderer& sr, const ScreenAffine& view);
     void DrawParticles(const ParticleSystem& ps, const ScreenAffine& view);
+    /// A closing panel's picture: where it stood on the output, and where it draws now.
+    struct Ghost {
+        const CloseGhost* owner = nullptr;  // nullptr: a free slot keeping its texture
+        std::uint32_t closes = 0;           // the close the picture was made for
+        double closedAt = 0.0;
+        Vector2 output;  // the output size it was made at
+        SDL_Texture* texture = nullptr;
+        int textureW = 0, textureH = 0;
+        SDL_Rect area{};  // output pixels the picture covers at the panel's place
+        const Canvas* canvas = nullptr;
+        const GameObject* before = nullptr;  // drawn just before this element (nullptr: last)
+        bool live = false;                   // drawn this frame
+    };
+
+    void PrepareGhosts(Scene& scene, const CanvasMapping& mapping, Vector2 output);
+    void Capture(Ghost& ghost, const CloseGhost& owner, const CanvasMapping& mapping,
+                 Vector2 output);
+    void DrawGhosts(const Canvas& canvas, const GameObject* before, float dropPx);
     void DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping);
+    void DrawElement(const GameObject& o, const CanvasMapping& mapping);
     void DrawImage(const Image& image, const CanvasMapping& mapping);
     void DrawText(const Text& text, const CanvasMapping& mapping);
     /// The sprite over the local rectangle [x0, x0+w] × [y0, y0+h] (y up), nine-sliced with
@@ -133,6 +160,9 @@ class Renderer {
     std::vector<WorldItem> m_world;
     std::vector<Canvas*> m_canvases;
     std::vector<GameObject*> m_elements;
+    std::vector<Ghost> m_ghosts;
+    int m_liveGhosts = 0;
+    std::vector<std::uint32_t> m_ghostPixels;  // read-back scratch, grown only when a picture is
 };
 
 }  // namespace engine
