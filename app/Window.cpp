@@ -59,10 +59,9 @@ class FrameLoop {
 
     void Run(int maxFrames) {
         const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(m_sdlRenderer, &info);
-        // Presenting waits for the display only with vsync; otherwise the loop keeps the pace.
-        const bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
+        // Presenting may or may not wait for the display (SDL's software renderer claims vsync
+        // and does not wait without a refresh rate), so the loop keeps the pace itself: with a
+        // presenting that waits, what is left of the slot to sleep is next to nothing.
         FramePacer pacer(GameHost::kFixedStepSec);
         Uint64 last = SDL_GetPerformanceCounter();
         float frameSec = GameHost::kFixedStepSec;
@@ -71,11 +70,9 @@ class FrameLoop {
             m_host.Step(frameSec);
             SDL_RenderPresent(m_sdlRenderer);
             if (m_host.QuitRequested()) return;
-            if (paced) {
-                const double wait =
-                    pacer.WaitSec(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSec);
-                if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-            }
+            const double wait =
+                pacer.WaitSec(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSec);
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
             const Uint64 now = SDL_GetPerformanceCounter();
             frameSec = std::min(static_cast<float>((now - last) / ticksPerSec), kMaxFrameSec);
             last = now;

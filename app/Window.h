@@ -1,7 +1,6 @@
 #pragma once
-// The player's front end: a portrait window, the frame loop at the display's pace (at 60 a
-// second where presenting does not wait for the display), and mouse, touch and keys turned into
-// the engine's input.
+// The player's front end: a portrait window, the frame loop at 60 frames a second (sleeping out
+// what a frame leaves of its 1/60 s), and mouse, touch and keys turned into the engine's input.
 
 #include "app/Options.h"
 
