@@ -471,24 +471,39 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
     }
     const int width = layout.width(), height = layout.height();
     if (width <= 0 || height <= 0) return true;  // nothing to fill
-    if (!sliced || !m_sprites.UniformMiddle(sprite) || layout.cols[1] <= kStripWidth)
-        return CopyLayout(layout, {px[0], py[0], width, height});
-    // A wide sliced sprite whose middle is one column repeated: its end columns and a strip of
-    // the middle are kept, and the strip is laid side by side, so a bar of any width (a timer
-    // bar shrinks every frame) is drawn from the same few textures.
-    SpriteLayout part = layout;
-    part.cols = {layout.cols[0], 0, 0};
-    part.part = 0;
-    if (!CopyLayout(part, {px[0], py[0], layout.cols[0], height})) return false;
-    part.cols = {0, 0, layout.cols[2]};
-    part.part = 2;
-    if (!CopyLayout(part, {px[2], py[0], layout.cols[2], height})) return false;
-    part.cols = {0, static_cast<std::int16_t>(kStripWidth), 0};
-    part.part = 1;
-    const int outputWidth = static_cast<int>(OutputSize().x);
-    for (int x = std::max(px[1], 0); x < std::min(px[2], outputWidth); x += kStripWidth) {
-        const int w = std::min(kStripWidth, px[2] - x);
-        if (!CopyLayout(part, {x, py[0], w, height})) return false;
+    const bool tileCols =
+        sliced && layout.cols[1] > kStripWidth && m_sprites.UniformMiddleColumns(sprite);
+    const bool tileRows =
+        sliced && layout.rows[1] > kStripWidth && m_sprites.UniformMiddleRows(sprite);
+    if (!tileCols && !tileRows) return CopyLayout(layout, {px[0], py[0], width, height});
+    // A large sliced sprite whose middle repeats one column (row): each slice is kept on its
+    // own, a middle one as a strip laid side by side over the part on screen, so a bar of any
+    // width (a timer bar shrinks every frame) or a full-screen panel is drawn from a few small
+    // textures.
+    const Vector2 output = OutputSize();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int w = layout.cols[static_cast<std::size_t>(col)];
+            const int h = layout.rows[static_cast<std::size_t>(row)];
+            if (w <= 0 || h <= 0) continue;
+            const bool repeatX = col == 1 && tileCols, repeatY = row == 1 && tileRows;
+            const int tw = repeatX ? kStripWidth : w, th = repeatY ? kStripWidth : h;
+            SpriteLayout slice{sprite, true, color, static_cast<std::int8_t>(row * 3 + col),
+                               {},     {}};
+            slice.cols[static_cast<std::size_t>(col)] = static_cast<std::int16_t>(tw);
+            slice.rows[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(th);
+            // A repeated slice is the same everywhere, so only its part on screen is laid.
+            const int x0 = repeatX ? std::max(px[col], 0) : px[col];
+            const int x1 =
+                repeatX ? std::min(px[col + 1], static_cast<int>(output.x)) : px[col + 1];
+            const int y0 = repeatY ? std::max(py[row], 0) : py[row];
+            const int y1 =
+                repeatY ? std::min(py[row + 1], static_cast<int>(output.y)) : py[row + 1];
+            for (int y = y0; y < y1; y += th)
+                for (int x = x0; x < x1; x += tw)
+                    if (!CopyLayout(slice, {x, y, std::min(tw, x1 - x), std::min(th, y1 - y)}))
+                        return false;
+        }
     }
     return true;
 }

@@ -26,21 +26,29 @@ std::size_t Slot(Sprite sprite) {
                                     (sprite.size == SpriteSize::Large));
 }
 
-bool MiddleColumnsAlike(const SpriteImage& image, int border) {
+// Texel (x, y), or (y, x) when `transposed`, so one loop checks columns and rows.
+bool MiddleAlike(const SpriteImage& image, int border, bool transposed) {
     if (border <= 0) return false;
-    for (int y = 0; y < image.size; ++y) {
-        const std::uint32_t first = image.pixels[static_cast<std::size_t>(y * image.size + border)];
-        for (int x = border + 1; x < image.size - border; ++x)
-            if (image.pixels[static_cast<std::size_t>(y * image.size + x)] != first) return false;
-    }
+    const auto at = [&](int u, int v) {
+        return transposed ? image.pixels[static_cast<std::size_t>(u * image.size + v)]
+                          : image.pixels[static_cast<std::size_t>(v * image.size + u)];
+    };
+    for (int v = 0; v < image.size; ++v)
+        for (int u = border + 1; u < image.size - border; ++u)
+            if (at(u, v) != at(border, v)) return false;
     return true;
 }
 
 }  // namespace
 
-bool SpriteAtlas::UniformMiddle(Sprite sprite) const {
+bool SpriteAtlas::UniformMiddleColumns(Sprite sprite) const {
     const int shape = static_cast<int>(sprite.shape);
-    return shape > 0 && shape < kSpriteShapeCount && m_uniformMiddle[Slot(sprite)];
+    return shape > 0 && shape < kSpriteShapeCount && m_uniformColumns[Slot(sprite)];
+}
+
+bool SpriteAtlas::UniformMiddleRows(Sprite sprite) const {
+    const int shape = static_cast<int>(sprite.shape);
+    return shape > 0 && shape < kSpriteShapeCount && m_uniformRows[Slot(sprite)];
 }
 
 SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
@@ -66,7 +74,8 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     m_textures[slot] = t;
-    m_uniformMiddle[slot] = MiddleColumnsAlike(image, SpriteRaster::TexelBorder(sprite));
+    m_uniformColumns[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), false);
+    m_uniformRows[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), true);
     return t;
 }
 

@@ -23,9 +23,11 @@ class SpriteAtlas {
     /// The sprite's texture (white, straight alpha, blended, linear filtering), or nullptr for
     /// None or when the texture cannot be made (reported once on stderr, kept in lastError()).
     SDL_Texture* Get(Sprite sprite);
-    /// Whether every column of the sprite's middle slice column is the same (texel for texel), so
-    /// that middle stretches to any width as copies of one column; false before Get made it.
-    bool UniformMiddle(Sprite sprite) const;
+    /// Whether every column of the sprite's middle column of slices is the same, texel for
+    /// texel (the middle then stretches to any width as copies of one column); likewise the
+    /// rows of its middle row. False for shapes that are not sliced, and before Get made it.
+    bool UniformMiddleColumns(Sprite sprite) const;
+    bool UniformMiddleRows(Sprite sprite) const;
     /// Textures made so far.
     int textureCount() const;
     const std::string& lastError() const { return m_lastError; }
@@ -35,7 +37,8 @@ class SpriteAtlas {
     SDL_Renderer* m_renderer;
     std::array<SDL_Texture*, kSlots> m_textures{};
     std::array<bool, kSlots> m_failed{};
-    std::array<bool, kSlots> m_uniformMiddle{};
+    std::array<bool, kSlots> m_uniformColumns{};
+    std::array<bool, kSlots> m_uniformRows{};
     std::string m_lastError;
 };
 

@@ -134,7 +134,8 @@ bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Textur
         int x = 0;
         for (int col = 0; col < count && rh > 0; ++col) {
             const int cw = layout.cols[static_cast<std::size_t>(col)];
-            if (cw <= 0 || (layout.part >= 0 && col != layout.part)) continue;
+            if (cw <= 0 || (layout.part >= 0 && (col != layout.part % 3 || row != layout.part / 3)))
+                continue;
             const SDL_Rect src = layout.sliced ? SDL_Rect{us[col], us[row], us[col + 1] - us[col],
                                                           us[row + 1] - us[row]}
                                                : SDL_Rect{0, 0, n, n};

@@ -33,8 +33,8 @@ namespace engine {
 class SpriteAtlas;
 
 /// A sprite as drawn on screen: its tint and pixel sizes, three columns and three rows of nine
-/// slices, or one of each (the rest 0) for a sprite stretched whole; or one column of its slices
-/// only (`part` 0, 1 or 2, the other columns' widths 0).
+/// slices, or one of each (the rest 0) for a sprite stretched whole; or one of its slices only
+/// (`part` row × 3 + column, the other columns' widths and rows' heights 0).
 struct SpriteLayout {
     Sprite sprite;
     bool sliced = false;
@@ -54,7 +54,7 @@ struct SpriteLayout {
 
 class SpriteCache {
   public:
-    static constexpr std::size_t kDefaultBudgetBytes = 12u << 20;
+    static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
     static constexpr int kKeepAfterFrames = 4;
     static constexpr std::uint64_t kMissWindowFrames = 30;
     /// The largest side of a kept texture; larger layouts are drawn stretched.

@@ -120,7 +120,8 @@ TEST(SpriteCache, ShrinkingBarIsLaidFromKeptPartsAsItWouldBeStretched) {
         laid.Draw(scene);
     }
     const std::vector<std::uint32_t> fromParts = Pixels(target);
-    EXPECT_LE(laid.spriteCache().size(), 8u) << "ends (a pixel wider or narrower) and a strip";
+    EXPECT_LE(laid.spriteCache().size(), 20u)
+        << "its slices (a pixel wider or narrower), not a bar a frame";
     Renderer fresh(target.renderer());
     fresh.Draw(scene);  // the first frame keeps nothing: stretched
     const std::vector<std::uint32_t> stretched = Pixels(target);
