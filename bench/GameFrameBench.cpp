@@ -7,7 +7,8 @@
 //    side by side (CPU time of this thread);
 //  - StartUpToFirstFrame: a new game up to its first drawn frame of the scene "game".
 // heap/frame counts every C allocator call (malloc, calloc, realloc, aligned) of a steady frame.
-// A run that ends despite the player is started again outside the figures (`restarts`).
+// A run that ends despite the player is started again outside the figures (`restarts`). Run each
+// benchmark in a process of its own (--benchmark_filter) and repeat the process for medians.
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 
 #include <benchmark/benchmark.h>
@@ -79,7 +80,9 @@ void BM_ActivePlayHeadless(benchmark::State& state) {
     }
     Report(state, m, run);
 }
-BENCHMARK(BM_ActivePlayHeadless)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, so each benchmark builds one game in the process: a second one
+// starts from the class-level state the first left behind.
+BENCHMARK(BM_ActivePlayHeadless)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_ActivePlayDrawn(benchmark::State& state) {
     bench::ActiveRun run;
@@ -119,7 +122,7 @@ void BM_ActivePlayDrawn(benchmark::State& state) {
                                          static_cast<double>(frames + kWarmUpFrames);
     state.SetLabel("software renderer, 720x1280 offscreen");
 }
-BENCHMARK(BM_ActivePlayDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivePlayDrawn)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
