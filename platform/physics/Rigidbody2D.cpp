@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Rigidbody2D::Rigidbody2D() {
+    m_colliders.reserve(kColliderRoom);
+}
+
 Rigidbody2D::~Rigidbody2D() {
     if (m_world && !scene().unloading()) m_world->RemoveBody(*this);
 }

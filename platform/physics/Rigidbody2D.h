@@ -9,6 +9,7 @@
 //
 // Rotation is frozen by default: the game's bodies slide and fall but never tip over.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -23,6 +24,9 @@ class PhysicsWorld;
 
 class Rigidbody2D final : public Component {
   public:
+    /// Room for a few colliders up front: a pooled object's body first goes into the world in
+    /// the middle of play, and growing the list then is a heap call.
+    Rigidbody2D();
     /// Only at a scene unload (objects live until then): leaves the world to its teardown.
     ~Rigidbody2D() override;
 
@@ -71,6 +75,7 @@ class Rigidbody2D final : public Component {
     // Kept by the PhysicsWorld while the body is in it.
     PhysicsWorld* m_world = nullptr;
     b2Body* m_body = nullptr;
+    static constexpr std::size_t kColliderRoom = 4;
     std::vector<Collider2D*> m_colliders;
     Vector2 m_syncedPosition{};        // the object's world placement as last given to or taken
     float m_syncedRotationDeg = 0.0f;  // from the body
