@@ -11,6 +11,7 @@
 #include "platform/prefs/SecurePrefs.h"
 #include "platform/ui/Button.h"
 #include "run/RunState.h"
+#include "run/SaveKeys.h"
 
 namespace bench {
 
@@ -20,9 +21,6 @@ namespace {
 // piece must then be; found by trying, for a run that rarely fails.
 constexpr float kLeadSec = 0.3f;
 constexpr float kReach = 0.35f;
-// Frames the box stands after landing before it jumps again (a jump from a box still settling
-// falls short).
-constexpr int kSettleFrames = 12;
 constexpr std::string_view kLineTags[] = {"line2", "line4", "line9", "line16"};
 
 }  // namespace
@@ -53,6 +51,9 @@ bool Fits(const CarriedPiece& piece) {
 
 ActiveRun::ActiveRun() : m_host(Options()) {
     engine::SecurePrefs::SetInt("daycheck", 2);  // the headless date is the 1st: bonus taken
+    // The item tutorial done: once a run passes floor 10 the items open, and the tutorial would
+    // hide the jump control from the next run on.
+    engine::SecurePrefs::SetInt(SaveKeys::kItemTutorial, 1);
     m_host.LoadScene("game");
     m_host.StepFrames(1);
     StartRun();
@@ -90,8 +91,8 @@ void ActiveRun::WarmUp(int frames) {
 }
 
 bool ActiveRun::WantsJump() {
-    m_standing = RunState::online == 1 ? m_standing + 1 : 0;
-    if (m_standing < kSettleFrames || !m_box) return false;
+    // A box that has landed may jump at once, even while it still settles on the line.
+    if (RunState::online != 1 || !m_box) return false;
     const engine::Vector3 box = m_box->transform().position();
     const lineMove* next = nullptr;
     for (std::string_view tag : kLineTags) {

@@ -18,8 +18,8 @@ namespace bench {
 
 class ActiveRun {
   public:
-    /// A fresh save folder, seed 7, the daily bonus of the day taken; runs up to the first
-    /// frame of play.
+    /// A fresh save folder, seed 7, the daily bonus of the day and the item tutorial taken;
+    /// runs up to the first frame of play.
     ActiveRun();
 
     /// A headless run in a new save folder, seed 7.
@@ -45,7 +45,6 @@ class ActiveRun {
     app::GameHost m_host;
     engine::GameObject* m_box = nullptr;
     engine::Button* m_touch = nullptr;
-    int m_standing = 0;  // frames the box has stood since it last landed
     long m_jumps = 0;
     long m_restarts = 0;
 };
