@@ -24,11 +24,11 @@ void SceneServices(Scene& s) {
     pooler.itemsToPool.push_back({BgMoveTemplate(), GameManager::kBgMoves, false});
     // Lines alive at once: the three ahead plus those whose bars still run below; a long stage
     // level spawns more at once and the pool grows for it. From floor 36 on nearly every line
-    // has 16 slots and 13 of them stand at once in steady play, so those are all made up front:
-    // growing the pool mid-run is a burst of allocation.
-    for (int slots : {2, 4, 9})
-        pooler.itemsToPool.push_back({LineTemplate(slots), 10, true});
-    pooler.itemsToPool.push_back({LineTemplate(16), 14, true});
+    // has 9 or 16 slots, and a player who jumps as soon as the box lands keeps up to 13 of one
+    // kind standing, so those are all made up front: growing the pool mid-run is a burst of
+    // allocation.
+    for (int slots : {2, 4, 9, 16})
+        pooler.itemsToPool.push_back({LineTemplate(slots), slots >= 9 ? 14 : 10, true});
     pooler.itemsToPool.push_back({BaseLineTemplate(), 10, true});
     pooler.itemsToPool.push_back({ContinueLineTemplate(), 2, true});
     pooler.itemsToPool.push_back({ContactEffectTemplate(), 10, true});
