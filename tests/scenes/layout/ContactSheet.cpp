@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             std::string name = screens[i].name;
             for (char& c : name)
                 if (c == ' ') c = '-';
-            char file[16];
+            char file[24];  // room for any index the format can print
             std::snprintf(file, sizeof file, "%02zu-", i + 1);
             const std::string path = std::string(argv[3]) + "/" + file + name + ".png";
             std::string error;
