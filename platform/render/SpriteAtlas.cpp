@@ -79,4 +79,11 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     return t;
 }
 
+const SpriteImage* SpriteAtlas::Image(Sprite sprite) {
+    if (!Get(sprite)) return nullptr;
+    SpriteImage& image = m_images[Slot(sprite)];
+    if (image.pixels.empty()) image = SpriteRaster::Rasterize(sprite);
+    return &image;
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/render/SpriteRaster.h"
+
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -28,6 +30,9 @@ class SpriteAtlas {
     /// rows of its middle row. False for shapes that are not sliced, and before Get made it.
     bool UniformMiddleColumns(Sprite sprite) const;
     bool UniformMiddleRows(Sprite sprite) const;
+    /// The sprite's texels (as its texture holds them), kept from the first call on, for
+    /// drawing it turned on the CPU; nullptr for None or when Get cannot make it.
+    const SpriteImage* Image(Sprite sprite);
     /// Textures made so far.
     int textureCount() const;
     const std::string& lastError() const { return m_lastError; }
@@ -39,6 +44,7 @@ class SpriteAtlas {
     std::array<bool, kSlots> m_failed{};
     std::array<bool, kSlots> m_uniformColumns{};
     std::array<bool, kSlots> m_uniformRows{};
+    std::array<SpriteImage, kSlots> m_images;  // only those asked for
     std::string m_lastError;
 };
 

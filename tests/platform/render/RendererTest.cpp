@@ -143,6 +143,26 @@ TEST_F(RenderFixture, RotationAndScaleTurnAndStretchTheSprite) {
     EXPECT_TRUE(probe::Near(Draw(360 + 2 * 64, 640 - 56), kRed));
 }
 
+// A turned sprite is sampled into a kept texture: what lies outside it (a corner of the box
+// around it, where it stood in the frame before), and the part past the output's edge, must
+// leave the background as it is.
+TEST_F(RenderFixture, TurnedTranslucentSpriteBlendsOnlyWhereItLies) {
+    AddCamera();
+    GameObject& square =
+        AddSprite("square", {SpriteShape::Square}, {-5.5f, 0}, {4, 4}, kRed);  // past the left
+    square.GetComponent<SpriteRenderer>()->color.a = 0.5f;
+    square.transform().SetLocalRotationZ(45);
+    const int cx = 360 - static_cast<int>(5.5f * 64);
+    const Rgb half = Draw(cx + 40, 640);
+    EXPECT_TRUE(probe::Near(half, {138, 13, 25}, 12)) << "half red over the night background";
+    EXPECT_TRUE(probe::Near(At(cx + 150, 640 - 150), kNight)) << "the box's corner, off the square";
+
+    square.transform().SetLocalPosition({5, 0, 0});
+    Draw(0, 0);
+    EXPECT_TRUE(probe::Near(At(cx + 40, 640), kNight)) << "where it stood a frame before";
+    EXPECT_TRUE(probe::Near(At(360 + 5 * 64, 640), half, 12));
+}
+
 // A long bar is nine-sliced into two pill ends and a stretched middle; the middle must draw.
 TEST_F(RenderFixture, LongBarDrawsItsMiddleAndRoundEnds) {
     AddCamera();
