@@ -204,7 +204,9 @@ void GameHost::InstallLocalServices() {
     auto quit = std::make_unique<QuitSignal>();
     m_quit = quit.get();
     m_app = std::move(quit);
-    m_audio = std::make_unique<engine::MixerAudioOutput>(false);
+    auto mixer = std::make_unique<engine::MixerAudioOutput>(false);
+    m_mixer = mixer.get();
+    m_audio = std::move(mixer);
 
     PublishServices();
 }
@@ -271,6 +273,10 @@ std::string GameHost::Screenshot(const std::filesystem::path& file) {
     std::string error;
     if (!engine::SavePng(target.renderer(), file.string(), &error)) return error;
     return {};
+}
+
+void GameHost::OpenSound() {
+    if (m_mixer) m_mixer->Open();
 }
 
 bool GameHost::QuitRequested() const {

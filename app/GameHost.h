@@ -18,6 +18,7 @@ class Engine;
 class Scene;
 class PrefsDatabase;
 class AudioOutput;
+class MixerAudioOutput;
 class RecordingAudioOutput;
 }  // namespace engine
 
@@ -54,9 +55,10 @@ class GameHost {
     /// Builds the run; no scene is loaded yet. Windowless (options.Windowless()) it asks SDL for
     /// the offscreen video and dummy audio drivers, installs the recording fakes of every
     /// service, records sound instead of playing it and seeds the random source with --seed or
-    /// 1. With a window it installs the local services that exist, opens the mixer and seeds from
-    /// --seed or the time. Throws std::runtime_error when the save folder or its database cannot
-    /// be used. One GameHost at a time: it owns the process-wide services, audio and prefs.
+    /// 1. With a window it installs the local services that exist, makes the mixer (OpenSound
+    /// opens it) and seeds from --seed or the time. Throws std::runtime_error when the save folder
+    /// or its database cannot be used. One GameHost at a time: it owns the process-wide services,
+    /// audio and prefs.
     explicit GameHost(Options options);
     /// Banks every reward in flight and finishes every wallet count (the game is quitting), then
     /// unloads the scene and puts the services, the sound output and the current database back
@@ -103,6 +105,10 @@ class GameHost {
     /// end of a frame, before it is presented). nullptr goes back to drawing the active scene
     /// offscreen. The renderer must outlive the host or be detached first.
     void AttachScreen(SDL_Renderer* renderer);
+    /// With a window: starts opening the sound device in the background (the first frame is
+    /// shown by then, and SDL is started); sounds played before it is ready are kept until it
+    /// is. Later calls, and windowless runs, do nothing.
+    void OpenSound();
     /// Whether the game asked to quit (AppControl::Quit) in this run.
     bool QuitRequested() const;
 
@@ -152,6 +158,7 @@ class GameHost {
     services::FakeAppControl* m_fakeApp = nullptr;
     services::FixedClock* m_fixedClock = nullptr;
     engine::RecordingAudioOutput* m_audioRecorder = nullptr;
+    engine::MixerAudioOutput* m_mixer = nullptr;  // with a window: m_audio
     QuitSignal* m_quit = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -69,6 +69,8 @@ class FrameLoop {
             if (!PollEvents()) return;
             m_host.Step(frameSec);
             SDL_RenderPresent(m_sdlRenderer);
+            // The device opens in the background once the first frame is on the screen.
+            if (frame == 0) m_host.OpenSound();
             if (m_host.QuitRequested()) return;
             const double wait =
                 pacer.WaitSec(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSec);

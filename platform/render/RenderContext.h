@@ -1,6 +1,6 @@
 #pragma once
-// Brings up the libraries that drawing needs (SDL2_ttf, SDL2_image's PNG support) and shuts
-// them down when the last holder goes. Main thread only. Holders nest freely: a Renderer owns
+// Brings up the library that drawing needs (SDL2_ttf) and shuts it down when the last holder
+// goes. Main thread only. Holders nest freely: a Renderer owns
 // one, and a test or tool may own another around it.
 
 #include <string>

@@ -1,9 +1,8 @@
 #include "platform/render/SavePng.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdio>
+#include "platform/render/PngWriter.h"
 
 namespace engine {
 
@@ -24,14 +23,9 @@ bool SavePng(SDL_Renderer* renderer, const std::string& path, std::string* error
         SDL_FreeSurface(rgb);
         return fail(std::string("cannot read the frame: ") + SDL_GetError());
     }
-    const int rc = IMG_SavePNG(rgb, path.c_str());
+    const bool written = PngWriter::Shared().Write(rgb, path, error);
     SDL_FreeSurface(rgb);
-    if (rc != 0) {
-        std::string why = "cannot write " + path + ": " + IMG_GetError();
-        std::remove(path.c_str());
-        return fail(std::move(why));
-    }
-    return true;
+    return written;
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "platform/services/ScreenCapture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdio>
+#include "platform/render/PngWriter.h"
 
 namespace services {
 
@@ -14,7 +13,6 @@ bool ScreenCapture::WritePng(const ScreenImage& image, const std::string& path,
         error = "the picture is empty or its size does not match its pixels";
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);  // harmless when already up; a bare caller may not have started it
     // The surface borrows the pixels; IMG_SavePNG only reads them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.rgb.data()), image.width, image.height, 24, image.width * 3,
@@ -23,14 +21,9 @@ bool ScreenCapture::WritePng(const ScreenImage& image, const std::string& path,
         error = std::string("cannot wrap the picture: ") + SDL_GetError();
         return false;
     }
-    const int rc = IMG_SavePNG(surface, path.c_str());
+    const bool written = engine::PngWriter::Shared().Write(surface, path, &error);
     SDL_FreeSurface(surface);
-    if (rc != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    return written;
 }
 
 }  // namespace services

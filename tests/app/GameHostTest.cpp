@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -150,8 +151,14 @@ TEST_F(GameHostTest, SoundsAreRecordedWithTheirFrame) {
 }
 
 TEST_F(GameHostTest, WindowRunsSeeTheLocalServicesAndOnlyTheConfiguredStorePages) {
-    options().headless = false;  // the services of a window; no window is opened here
+    options().headless = false;            // the services of a window; no window is opened here
+    setenv("SDL_AUDIODRIVER", "disk", 1);  // a device that would open
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     app::GameHost host(options());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // as the test runner has it
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device opens after the first frame";
+    engine::Audio::PlayOneShot(engine::AudioClip("beep", 1, {1000}));  // kept, no crash
     EXPECT_NE(dynamic_cast<services::HouseAdService*>(&Services::Adverts()), nullptr);
     auto* games = dynamic_cast<services::LocalGameServices*>(&Services::Games());
     ASSERT_NE(games, nullptr);

@@ -73,6 +73,19 @@ class MixerAudioOutputTest : public testing::Test {
         return peak;
     }
 
+    // The byte lengths of the chunks sounding on the first two channels.
+    static std::set<Uint32> SoundingLengths() {
+        std::set<Uint32> lengths;
+        for (int channel = 0; channel < 2; ++channel) {
+            if (Mix_Playing(channel)) lengths.insert(Mix_GetChunk(channel)->alen);
+        }
+        return lengths;
+    }
+    // A clip's length on the stereo float device.
+    static Uint32 DeviceBytes(const AudioClip& clip) {
+        return static_cast<Uint32>(clip.FrameCount() * 2 * sizeof(float));
+    }
+
     static void WaitUntilQuiet() {
         for (int i = 0; i < 2000 && Mix_Playing(-1) > 0; ++i) SDL_Delay(5);
         ASSERT_EQ(Mix_Playing(-1), 0) << "the mixer never finished playing";
@@ -87,6 +100,7 @@ TEST_F(MixerAudioOutputTest, SilentFlagTouchesNoDeviceAndSaysNothing) {
     testing::internal::CaptureStderr();
     {
         MixerAudioOutput output(/*silent=*/true);
+        output.Open();
         EXPECT_TRUE(output.IsSilent());
         output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
     }
@@ -101,6 +115,7 @@ TEST_F(MixerAudioOutputTest, UnusableDriverGoesSilentWithOneLine) {
         testing::internal::CaptureStderr();
         {
             MixerAudioOutput output;
+            output.Open();
             EXPECT_TRUE(output.IsSilent());
             output.PlayOneShot(SoundSynth::Make("panelSE"), 0.5f);
             output.PlayOneShot(SoundSynth::Make("boxDeadSE"), 1.0f);
@@ -112,11 +127,55 @@ TEST_F(MixerAudioOutputTest, UnusableDriverGoesSilentWithOneLine) {
     }
 }
 
+TEST_F(MixerAudioOutputTest, MissingLibraryGoesSilentWithOneLineNamingIt) {
+    UseDiskDriver();
+    testing::internal::CaptureStderr();
+    {
+        MixerAudioOutput output(false, MixerAudioOutput::kDefaultChannels,
+                                "libSDL2_mixer-none.so.0");
+        output.PlayOneShot(SoundSynth::Make("panelSE"), 1.0f);
+        output.Open();
+        EXPECT_TRUE(output.IsSilent());
+        output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("libSDL2_mixer-none.so.0"), std::string::npos) << said;
+    EXPECT_NE(said.find("sound effects are off"), std::string::npos) << said;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// Sounds asked for before the device is ready start once it is: the newest ones, as many as
+// there are channels, at their own volume scales.
+TEST_F(MixerAudioOutputTest, SoundsAskedForBeforeTheDeviceIsReadyStartWhenItIs) {
+    UseDiskDriver();
+    const AudioClip clips[] = {Tone("a", 3.0, 1000), Tone("b", 3.1, 1000), Tone("c", 3.2, 1000)};
+    {
+        MixerAudioOutput output(false, 2);
+        for (const AudioClip& clip : clips) output.PlayOneShot(clip, 1.0f);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened before Open()";
+        output.Open();
+        ASSERT_TRUE(output.WaitUntilOpen());
+        EXPECT_EQ(SoundingLengths(), (std::set{DeviceBytes(clips[1]), DeviceBytes(clips[2])}));
+    }
+    std::filesystem::remove(m_diskFile);
+    const AudioClip tone = Tone("tone", 0.1, 20000);
+    {
+        MixerAudioOutput output;
+        output.PlayOneShot(tone, 0.5f);
+        output.Open();
+        ASSERT_TRUE(output.WaitUntilOpen());
+        ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
+    }
+    EXPECT_NEAR(WrittenPeak(), 10000.0f / 32768.0f, 0.003f);
+}
+
 TEST_F(MixerAudioOutputTest, PlaysTheClipAtItsVolumeScale) {
     UseDiskDriver();
     const AudioClip clip = Tone("tone", 0.1, 20000);
     {
         MixerAudioOutput output;
+        output.Open();
         ASSERT_FALSE(output.IsSilent());
         ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
         output.PlayOneShot(clip, 0.5f);
@@ -135,6 +194,7 @@ TEST_F(MixerAudioOutputTest, TwelveEffectsAtOnceNeverClip) {
     ASSERT_EQ(clips.size(), 12u);
     {
         MixerAudioOutput output;
+        output.Open();
         ASSERT_FALSE(output.IsSilent());
         ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
         for (const AudioClip& clip : clips) output.PlayOneShot(clip, 1.0f);
@@ -148,6 +208,7 @@ TEST_F(MixerAudioOutputTest, TwelveEffectsAtOnceNeverClip) {
     std::filesystem::remove(m_diskFile);
     {
         MixerAudioOutput output;
+        output.Open();
         output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
         ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
     }
@@ -159,25 +220,16 @@ TEST_F(MixerAudioOutputTest, FullMixerCutsTheOldestSound) {
     const AudioClip clips[] = {Tone("a", 3.0, 1000), Tone("b", 3.1, 1000), Tone("c", 3.2, 1000),
                                Tone("d", 3.3, 1000)};
     MixerAudioOutput output(false, 2);
+    output.Open();
     ASSERT_FALSE(output.IsSilent());
     ASSERT_NO_FATAL_FAILURE(ExpectStereoFloat());
-    const auto soundingLengths = [] {
-        std::set<Uint32> lengths;
-        for (int channel = 0; channel < 2; ++channel) {
-            if (Mix_Playing(channel)) lengths.insert(Mix_GetChunk(channel)->alen);
-        }
-        return lengths;
-    };
-    const auto bytes = [](const AudioClip& clip) {
-        return static_cast<Uint32>(clip.FrameCount() * 2 * sizeof(float));
-    };
 
     output.PlayOneShot(clips[0], 1.0f);
     output.PlayOneShot(clips[1], 1.0f);
     output.PlayOneShot(clips[2], 1.0f);
-    EXPECT_EQ(soundingLengths(), (std::set{bytes(clips[1]), bytes(clips[2])}));
+    EXPECT_EQ(SoundingLengths(), (std::set{DeviceBytes(clips[1]), DeviceBytes(clips[2])}));
     output.PlayOneShot(clips[3], 1.0f);
-    EXPECT_EQ(soundingLengths(), (std::set{bytes(clips[2]), bytes(clips[3])}));
+    EXPECT_EQ(SoundingLengths(), (std::set{DeviceBytes(clips[2]), DeviceBytes(clips[3])}));
 }
 
 }  // namespace

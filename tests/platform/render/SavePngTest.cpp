@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/PngWriter.h"
 
 using namespace engine;
 
@@ -59,6 +60,27 @@ TEST(SavePng, FailsWithAReasonInsteadOfCrashing) {
     EXPECT_FALSE(SavePng(nullptr, TempPng("plinkrow-null.png").string(), &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(SavePng(target.renderer(), "", nullptr));
+}
+
+// The image library is loaded by name when a picture is first written; without it, writing
+// says which library is missing, leaves no file and crashes nothing.
+TEST(SavePng, AMissingImageLibraryIsAClearErrorAndLeavesNoFile) {
+    const PngWriter missing("libSDL2_image-none.so.0");
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    const auto path = TempPng("plinkrow-no-library.png");
+    std::string error;
+    EXPECT_FALSE(missing.Write(rgb, path.string(), &error));
+    EXPECT_NE(error.find("libSDL2_image-none.so.0"), std::string::npos) << error;
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(missing.Write(rgb, path.string(), nullptr));
+
+    const PngWriter present;
+    ASSERT_TRUE(present.Write(rgb, path.string(), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
+    SDL_FreeSurface(rgb);
 }
 
 TEST(OffscreenTarget, DefaultsToTheCanvasSizeAndRefusesNonsense) {
