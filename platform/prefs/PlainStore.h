@@ -14,7 +14,7 @@ class PlainStore final : public PrefStore {
     explicit PlainStore(sqlite3* db);
 
   private:
-    std::string RowKey(std::string_view name) const override { return std::string(name); }
+    void RowKey(std::string_view name, std::string& out) const override { out.assign(name); }
     bool WriteRow(const std::string& rowKey, std::string_view name,
                   const PrefValue& value) override;
     bool EraseRow(const std::string& rowKey) override;

@@ -11,7 +11,23 @@ struct Overload : F... {
     using F::operator()...;
 };
 
+// Room for any row key the game uses, so that building one allocates nothing.
+constexpr std::size_t kRowKeyRoom = 64;
+
 }  // namespace
+
+PrefStore::Cached PrefStore::ToCached(const PrefValue& value) {
+    return std::visit(Overload{
+                          [](std::int32_t v) { return Cached(ObscuredInt(v)); },
+                          [](float v) { return Cached(ObscuredFloat(v)); },
+                          [](const std::string& v) { return Cached(ObscuredString(v)); },
+                      },
+                      value);
+}
+
+PrefStore::PrefStore(std::string label) : m_label(std::move(label)) {
+    m_rowKey.reserve(kRowKeyRoom);
+}
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t def) const {
     const Cached* cached = Find(key);
@@ -36,10 +52,10 @@ bool PrefStore::HasKey(std::string_view key) const {
 }
 
 bool PrefStore::DeleteKey(std::string_view key) {
-    const std::string rowKey = RowKey(key);
+    RowKey(key, m_rowKey);
     if (const auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
-    m_unreadable.erase(rowKey);
-    return Write(rowKey, key, std::nullopt);
+    m_unreadable.erase(m_rowKey);
+    return Write(m_rowKey, key, std::nullopt);
 }
 
 bool PrefStore::DeleteAll() {
@@ -105,14 +121,13 @@ std::vector<PrefEntry> PrefStore::Entries() const {
     return entries;
 }
 
-void PrefStore::Adopt(std::string name, const PrefValue& value) {
-    Cached cached = std::visit(Overload{
-                                   [](std::int32_t v) { return Cached(ObscuredInt(v)); },
-                                   [](float v) { return Cached(ObscuredFloat(v)); },
-                                   [](const std::string& v) { return Cached(ObscuredString(v)); },
-                               },
-                               value);
-    m_values.insert_or_assign(std::move(name), std::move(cached));
+void PrefStore::Adopt(std::string_view name, const PrefValue& value) {
+    // A key already held keeps its node: setting a number again allocates nothing.
+    if (const auto it = m_values.find(name); it != m_values.end()) {
+        it->second = ToCached(value);
+        return;
+    }
+    m_values.emplace(std::string(name), ToCached(value));
 }
 
 void PrefStore::Reject(std::string rowKey) {
@@ -131,20 +146,21 @@ void PrefStore::Log(std::string_view message) const {
 }
 
 bool PrefStore::Set(std::string_view key, PrefValue value) {
-    const std::string rowKey = RowKey(key);
-    m_unreadable.erase(rowKey);
-    Adopt(std::string(key), value);
-    return Write(rowKey, key, std::move(value));
+    RowKey(key, m_rowKey);
+    m_unreadable.erase(m_rowKey);
+    Adopt(key, value);
+    return Write(m_rowKey, key, std::move(value));
 }
 
 const PrefStore::Cached* PrefStore::Find(std::string_view key) const {
     if (const auto it = m_values.find(key); it != m_values.end()) return &it->second;
     if (m_unreadable.empty()) return nullptr;
-    const auto bad = m_unreadable.find(RowKey(key));
+    RowKey(key, m_rowKey);
+    const auto bad = m_unreadable.find(m_rowKey);
     if (bad != m_unreadable.end() && !bad->second) {
         bad->second = true;
-        Log("'" + std::string(key) +
-            "' could not be read back (edited or damaged); reading its default, the row is kept");
+        Log(std::string("'").append(key).append(
+            "' could not be read back (edited or damaged); reading its default, the row is kept"));
     }
     return nullptr;
 }

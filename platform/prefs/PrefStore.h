@@ -69,10 +69,10 @@ class PrefStore {
 
   protected:
     /// `label` names the store in log lines ("plain", "secure").
-    explicit PrefStore(std::string label) : m_label(std::move(label)) {}
+    explicit PrefStore(std::string label);
 
-    /// The database key of the row that holds `name`.
-    virtual std::string RowKey(std::string_view name) const = 0;
+    /// Puts the database key of the row that holds `name` in `out`, reusing its room.
+    virtual void RowKey(std::string_view name, std::string& out) const = 0;
     /// Inserts or replaces one row; false (after saying why on stderr) when it failed.
     virtual bool WriteRow(const std::string& rowKey, std::string_view name,
                           const PrefValue& value) = 0;
@@ -81,8 +81,8 @@ class PrefStore {
     /// Deletes every row; false (after saying why) when it failed.
     virtual bool EraseAllRows() = 0;
 
-    /// While loading: a row that read back.
-    void Adopt(std::string name, const PrefValue& value);
+    /// A row that read back (while loading), or a value just set: replaces the value held.
+    void Adopt(std::string_view name, const PrefValue& value);
     /// While loading: a row that did not read back; it stays on disk and reads as absent.
     void Reject(std::string rowKey);
     /// After loading: says how many rows did not read back.
@@ -99,6 +99,7 @@ class PrefStore {
         std::optional<PrefValue> value;
     };
 
+    static Cached ToCached(const PrefValue& value);
     bool Set(std::string_view key, PrefValue value);
     /// Writes or deletes one row now, or, when that fails or a delete of everything is still
     /// kept ahead of it, keeps it. False when it was kept.
@@ -106,6 +107,9 @@ class PrefStore {
     const Cached* Find(std::string_view key) const;
 
     std::string m_label;
+    // The row key of the call in progress (no call of the store nests another), kept so that a
+    // write in play builds no new text.
+    mutable std::string m_rowKey;
     std::map<std::string, Cached, std::less<>> m_values;
     // Row key of each row that did not read back -> already reported.
     mutable std::map<std::string, bool, std::less<>> m_unreadable;

@@ -16,6 +16,7 @@
 
 #include "platform/prefs/PrefsSupport.h"
 #include "platform/prefs/SqliteError.h"
+#include "platform/prefs/SqliteMemory.h"
 
 namespace engine {
 
@@ -25,9 +26,12 @@ namespace {
 
 PrefsDatabase* g_current = nullptr;
 
-// Runs before anything else of the database: the folder must exist and libsodium be started.
+// Runs before anything else of the database: the folder must exist, libsodium be started and
+// SQLite given its allocator (which it takes only before its first use; without it, SQLite
+// works the same but calls malloc at every statement run).
 const fs::path& Prepare(const fs::path& folder) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
+    SqliteMemory::Install();
     fs::create_directories(folder);
     return folder;
 }

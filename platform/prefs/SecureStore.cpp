@@ -21,6 +21,8 @@ constexpr std::size_t kHeaderSize = 5;
 constexpr char kKdfContext[crypto_kdf_CONTEXTBYTES + 1] = "PlkPrefs";
 constexpr std::uint64_t kNameKeyId = 1;
 constexpr std::uint64_t kSealKeyId = 2;
+// Room for the payload of any number under any key name the game uses.
+constexpr std::size_t kPayloadRoom = 128;
 
 void PutU32(std::vector<unsigned char>& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
@@ -31,8 +33,8 @@ std::uint32_t GetU32(const unsigned char* in) {
            std::uint32_t{in[3]} << 24;
 }
 
-std::vector<unsigned char> EncodePayload(std::string_view name, const PrefValue& value) {
-    std::vector<unsigned char> out;
+void EncodePayload(std::string_view name, const PrefValue& value, std::vector<unsigned char>& out) {
+    out.clear();
     out.push_back(static_cast<unsigned char>(value.index()));
     PutU32(out, static_cast<std::uint32_t>(name.size()));
     out.insert(out.end(), name.begin(), name.end());
@@ -41,7 +43,6 @@ std::vector<unsigned char> EncodePayload(std::string_view name, const PrefValue&
     if (const auto* f = std::get_if<float>(&value)) PutU32(out, std::bit_cast<std::uint32_t>(*f));
     if (const auto* s = std::get_if<std::string>(&value))
         out.insert(out.end(), s->begin(), s->end());
-    return out;
 }
 
 std::optional<PrefValue> DecodeValue(unsigned char kind, std::span<const unsigned char> bytes) {
@@ -74,6 +75,8 @@ SecureStore::SecureStore(sqlite3* db, const InstallKey& installKey)
                                installKey.Bytes().data());
     crypto_kdf_derive_from_key(m_sealKey.data(), m_sealKey.size(), kSealKeyId, kKdfContext,
                                installKey.Bytes().data());
+    m_payload.reserve(kPayloadRoom);
+    m_sealed.reserve(kNonceSize + kPayloadRoom + kTagSize);
 
     SqliteStatement rows(db, "SELECT name, value FROM secure");
     while (rows.Step()) {
@@ -94,23 +97,22 @@ SecureStore::~SecureStore() {
     sodium_memzero(m_sealKey.data(), m_sealKey.size());
 }
 
-std::string SecureStore::RowKey(std::string_view name) const {
-    std::string hash(crypto_generichash_BYTES, '\0');
-    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+void SecureStore::RowKey(std::string_view name, std::string& out) const {
+    out.resize(crypto_generichash_BYTES);
+    crypto_generichash(reinterpret_cast<unsigned char*>(out.data()), out.size(),
                        AsBytes(name).data(), name.size(), m_nameKey.data(), m_nameKey.size());
-    return hash;
 }
 
-std::vector<unsigned char> SecureStore::Seal(const std::string& rowKey, std::string_view name,
-                                             const PrefValue& value) const {
-    std::vector<unsigned char> payload = EncodePayload(name, value);
-    std::vector<unsigned char> sealed(kNonceSize + payload.size() + kTagSize);
-    randombytes_buf(sealed.data(), kNonceSize);
+std::span<const unsigned char> SecureStore::Seal(const std::string& rowKey, std::string_view name,
+                                                 const PrefValue& value) {
+    EncodePayload(name, value, m_payload);
+    m_sealed.resize(kNonceSize + m_payload.size() + kTagSize);
+    randombytes_buf(m_sealed.data(), kNonceSize);
     crypto_aead_xchacha20poly1305_ietf_encrypt(
-        sealed.data() + kNonceSize, nullptr, payload.data(), payload.size(), AsBytes(rowKey).data(),
-        rowKey.size(), nullptr, sealed.data(), m_sealKey.data());
-    sodium_memzero(payload.data(), payload.size());
-    return sealed;
+        m_sealed.data() + kNonceSize, nullptr, m_payload.data(), m_payload.size(),
+        AsBytes(rowKey).data(), rowKey.size(), nullptr, m_sealed.data(), m_sealKey.data());
+    sodium_memzero(m_payload.data(), m_payload.size());
+    return m_sealed;
 }
 
 std::optional<SecureStore::Opened> SecureStore::Open(std::string_view rowKey,
@@ -129,7 +131,8 @@ std::optional<SecureStore::Opened> SecureStore::Open(std::string_view rowKey,
     auto value = DecodeValue(payload[0], std::span(payload).subspan(kHeaderSize + nameSize));
     sodium_memzero(payload.data(), payload.size());
     // The sealed name must be the one this row is filed under.
-    const std::string expected = RowKey(name);
+    std::string expected;
+    RowKey(name, expected);
     if (!value || expected.size() != rowKey.size() ||
         sodium_memcmp(expected.data(), rowKey.data(), rowKey.size()) != 0) {
         return std::nullopt;
@@ -139,7 +142,7 @@ std::optional<SecureStore::Opened> SecureStore::Open(std::string_view rowKey,
 
 bool SecureStore::WriteRow(const std::string& rowKey, std::string_view name,
                            const PrefValue& value) {
-    const std::vector<unsigned char> sealed = Seal(rowKey, name, value);
+    const std::span<const unsigned char> sealed = Seal(rowKey, name, value);
     m_upsert.BindBlob(1, AsBytes(rowKey));
     m_upsert.BindBlob(2, sealed);
     if (m_upsert.Run()) return true;

@@ -31,14 +31,15 @@ class SecureStore final : public PrefStore {
         PrefValue value;
     };
 
-    std::string RowKey(std::string_view name) const override;
+    void RowKey(std::string_view name, std::string& out) const override;
     bool WriteRow(const std::string& rowKey, std::string_view name,
                   const PrefValue& value) override;
     bool EraseRow(const std::string& rowKey) override;
     bool EraseAllRows() override;
 
-    std::vector<unsigned char> Seal(const std::string& rowKey, std::string_view name,
-                                    const PrefValue& value) const;
+    /// The sealed row value, in m_sealed (valid until the next Seal).
+    std::span<const unsigned char> Seal(const std::string& rowKey, std::string_view name,
+                                        const PrefValue& value);
     std::optional<Opened> Open(std::string_view rowKey,
                                std::span<const unsigned char> sealed) const;
 
@@ -47,6 +48,10 @@ class SecureStore final : public PrefStore {
     SqliteStatement m_upsert;
     SqliteStatement m_erase;
     SqliteStatement m_eraseAll;
+    // Kept between writes so that sealing a value allocates nothing; the payload is wiped after
+    // each use.
+    std::vector<unsigned char> m_payload;
+    std::vector<unsigned char> m_sealed;
 };
 
 }  // namespace engine

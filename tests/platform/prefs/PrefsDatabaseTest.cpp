@@ -367,6 +367,37 @@ TEST(PrefsDatabase, StoresKeepTheirOwnValues) {
     EXPECT_FALSE(db.Secure().HasKey("dia"));
 }
 
+// saved/ holds a save as an earlier version of the game wrote it (names longer and shorter
+// than a short-string buffer, every kind in both stores): it must read back as it was, and take
+// new writes beside the old rows.
+TEST(PrefsDatabase, SaveOfAnEarlierVersionReadsBackUnchanged) {
+    TempFolder folder;
+    CopyFiles(PLINKROW_PREFS_SAVED_DIR, folder.Path());
+    const std::string longText(300, 'x');
+    const auto expectOld = [&](PrefsDatabase& db) {
+        EXPECT_EQ(db.Plain().GetInt("warning"), 1);
+        EXPECT_EQ(db.Plain().GetFloat("volume"), 0.75f);
+        EXPECT_EQ(db.Plain().GetString("a plain text under a name longer than fifteen"),
+                  "still plain");
+        EXPECT_EQ(db.Secure().GetInt("gstage07"), -5);
+        EXPECT_EQ(db.Secure().GetFloat("speed"), 2.5f);
+        EXPECT_EQ(db.Secure().GetString("a secret text under a name longer than fifteen"),
+                  longText);
+    };
+    {
+        PrefsDatabase db(folder.Path());
+        expectOld(db);
+        EXPECT_EQ(db.Secure().GetInt("dia"), 1234);
+        EXPECT_EQ(db.Secure().Entries().size(), 4u);
+        EXPECT_TRUE(db.Secure().SetInt("dia", 1240));
+        EXPECT_TRUE(db.Secure().SetInt("a new key, longer than fifteen", 3));
+    }
+    PrefsDatabase db(folder.Path());
+    expectOld(db);
+    EXPECT_EQ(db.Secure().GetInt("dia"), 1240);
+    EXPECT_EQ(db.Secure().GetInt("a new key, longer than fifteen"), 3);
+}
+
 TEST(PrefsDatabase, ClosingTheCurrentDatabaseLeavesNoneCurrent) {
     TempFolder folder;
     {
