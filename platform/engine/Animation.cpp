@@ -132,6 +132,12 @@ GameObject* Animation::Find(const std::string& path) const {
     return gameObject().FindChild(path);
 }
 
+void Animation::OnBuilt() {
+    if (!clip) return;
+    m_floats.reserve(clip->floatTracks().size());
+    m_actives.reserve(clip->activeTracks().size());
+}
+
 void Animation::Resolve() {
     if (m_resolvedFor == clip.get()) return;
     m_resolvedFor = clip.get();

@@ -44,6 +44,9 @@ class Animation : public Component {
     /// Seconds into the current (or last) pass of the clip.
     float time() const { return m_timeSec; }
 
+    /// Makes room for the clip's tracks, so that the first play of a pooled copy allocates
+    /// nothing.
+    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -22,8 +22,10 @@ class BoundedLog {
         : m_capacity(std::max<std::size_t>(capacity, 2)) {}
 
     /// Records an entry. When the log is full the older half is forgotten at once, so adding
-    /// stays cheap and at most `capacity` entries are ever kept.
+    /// stays cheap and at most `capacity` entries are ever kept. The first entry makes room for
+    /// all of them, so a log in use never grows during play.
     void Add(T entry) {
+        if (m_entries.capacity() == 0) m_entries.reserve(m_capacity);
         if (m_entries.size() >= m_capacity) {
             const std::size_t drop = m_capacity / 2;
             m_entries.erase(m_entries.begin(),

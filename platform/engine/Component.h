@@ -31,6 +31,12 @@ class Component {
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    /// Once, when the scene or template that made it is complete (Scene::Instantiate or the
+    /// outermost BuildScope), whether its object is active or not, before any Awake of that
+    /// build. A component makes ready here what its first use in play would otherwise allocate
+    /// (pooled copies wait switched off until play needs them). Not called for a component
+    /// added outside a build.
+    virtual void OnBuilt() {}
     /// Once, the first time its object is active in the hierarchy (after the whole scene or
     /// template is built, so references set by the builder are there).
     virtual void Awake() {}

@@ -11,10 +11,22 @@ namespace {
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
 
+// A class's first batch holds at least 4 frames and 4 KiB; each later batch is as large as all
+// before it, so a count of routines rising during play reaches the system only a few times.
+constexpr std::size_t kFirstBatch = 4;
+constexpr std::size_t kFirstBatchBytes = 4096;
+
 struct FreeNode {
     FreeNode* next;
 };
-std::array<FreeNode*, kClasses> g_free{};
+// The frames of one size class: freed ones, then the untouched rest of the newest batch.
+struct ClassPool {
+    FreeNode* free = nullptr;
+    unsigned char* next = nullptr;
+    std::size_t left = 0;
+    std::size_t made = 0;
+};
+std::array<ClassPool, kClasses> g_pools{};
 std::size_t g_systemAllocations = 0;
 
 // Keeps the scheduler from compacting its list while a step (which may start or stop routines)
@@ -33,14 +45,27 @@ std::size_t ClassOf(std::size_t size) {
 
 void* RoutineFramePool::Allocate(std::size_t size) {
     const std::size_t cls = ClassOf(size);
-    ++g_systemAllocations;
-    if (cls >= kClasses) return ::operator new(size);
-    if (FreeNode* n = g_free[cls]) {
-        --g_systemAllocations;
-        g_free[cls] = n->next;
+    if (cls >= kClasses) {
+        ++g_systemAllocations;
+        return ::operator new(size);
+    }
+    ClassPool& pool = g_pools[cls];
+    if (FreeNode* n = pool.free) {
+        pool.free = n->next;
         return n;
     }
-    return ::operator new(cls* kClassBytes);
+    const std::size_t bytes = cls * kClassBytes;
+    if (pool.left == 0) {
+        const std::size_t count = std::max({kFirstBatch, kFirstBatchBytes / bytes, pool.made});
+        ++g_systemAllocations;
+        pool.next = static_cast<unsigned char*>(::operator new(count * bytes));
+        pool.left = count;
+        pool.made += count;
+    }
+    void* frame = pool.next;
+    pool.next += bytes;
+    --pool.left;
+    return frame;
 }
 
 void RoutineFramePool::Free(void* p, std::size_t size) noexcept {
@@ -50,8 +75,8 @@ void RoutineFramePool::Free(void* p, std::size_t size) noexcept {
         return;
     }
     auto* n = static_cast<FreeNode*>(p);
-    n->next = g_free[cls];
-    g_free[cls] = n;
+    n->next = g_pools[cls].free;
+    g_pools[cls].free = n;
 }
 
 std::size_t RoutineFramePool::SystemAllocations() {

@@ -91,13 +91,15 @@ class Routine {
     Handle m_handle;
 };
 
-/// Size-classed free lists for coroutine frames. Frames are never returned to the system, so
-/// the high-water mark of concurrent routines is the pool's size.
+/// Size-classed free lists for coroutine frames, taken from the system in growing batches.
+/// Frames are never returned to the system, so the pool holds at most about twice the
+/// high-water mark of concurrent routines.
 class RoutineFramePool {
   public:
     static void* Allocate(std::size_t size);
     static void Free(void* p, std::size_t size) noexcept;
-    /// Frames taken from the system since start (for benchmarks and tests).
+    /// Batches (and frames too large to pool) taken from the system since start (for
+    /// benchmarks and tests).
     static std::size_t SystemAllocations();
 };
 

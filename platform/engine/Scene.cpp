@@ -60,6 +60,8 @@ void Scene::EndBuild() {
         o->m_live = true;
         if (o->activeInHierarchy()) m_scratch.push_back(o);
     }
+    for (GameObject* o : born)
+        for (std::size_t k = 0; k < o->m_components.size(); ++k) o->m_components[k]->OnBuilt();
     if (m_scratch.size() > from) Activated(from);
 }
 

@@ -31,6 +31,22 @@ constexpr float kOutlineTolerance = 1e-4f;
 // Box2D welds points closer than half a slop and rejects flat polygons: shapes thinner than
 // this are left out of the world until they grow again.
 constexpr float kMinThickness = 2.0f * b2_linearSlop;
+// Colliders switched on at once that the broad phase holds before it grows (an endless run
+// keeps about 75).
+constexpr int kHeldProxies = 128;
+
+// Box2D's broad-phase tree keeps 2n - 1 nodes for n colliders, doubles its node array when it
+// is full and never shrinks it. One body with n/2 + 1 fixtures, made and dropped before play,
+// grows it to room for n (and fills Box2D's pool of fixture blocks), so the busiest moment of a
+// run allocates nothing there.
+void ReserveBroadPhase(b2World& world) {
+    b2BodyDef def;
+    b2Body* body = world.CreateBody(&def);
+    b2PolygonShape shape;
+    shape.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < kHeldProxies / 2 + 1; ++i) body->CreateFixture(&shape, 0.0f);
+    world.DestroyBody(body);
+}
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -103,6 +119,7 @@ class NearestRay final : public b2RayCastCallback {
 PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     : m_recorder(std::make_unique<ContactRecorder>()),
       m_world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    ReserveBroadPhase(*m_world);
     m_world->SetContactListener(m_recorder.get());
     m_world->SetAllowSleeping(false);
     m_recorder->events().reserve(64);

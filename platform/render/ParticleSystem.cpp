@@ -10,10 +10,18 @@
 
 namespace engine {
 
-void ParticleSystem::Play() {
-    m_particles.clear();
+void ParticleSystem::Reserve() {
     if (maxParticles > 0 && m_particles.capacity() < static_cast<std::size_t>(maxParticles))
         m_particles.reserve(static_cast<std::size_t>(maxParticles));
+}
+
+void ParticleSystem::OnBuilt() {
+    Reserve();
+}
+
+void ParticleSystem::Play() {
+    m_particles.clear();
+    Reserve();
     m_emitting = true;
     m_elapsedSec = 0;
     m_rateCarry = 0;

@@ -77,6 +77,8 @@ class ParticleSystem : public Component {
     float CurrentSize(const Particle& p) const;
     Color CurrentColor(const Particle& p) const;
 
+    /// Makes room for maxParticles, so that a pooled effect's first burst allocates nothing.
+    void OnBuilt() override;
     /// Plays when playOnEnable (a pooled effect bursts at each reuse).
     void OnEnable() override;
     /// A switched-off effect keeps no particles.
@@ -85,6 +87,7 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
+    void Reserve();
     void Emit(int count);
 
     std::vector<Particle> m_particles;

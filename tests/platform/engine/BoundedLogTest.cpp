@@ -18,11 +18,13 @@ TEST(BoundedLog, ForgetsTheOlderHalfWhenFullAndKeepsNumbering) {
     BoundedLog<int> log(4);
     for (int i = 0; i < 4; ++i) log.Add(i);
     EXPECT_EQ(log.Entries(), (std::vector<int>{0, 1, 2, 3}));
+    const int* room = log.Entries().data();  // made whole by the first entry: never moves
     log.Add(4);
     EXPECT_EQ(log.Entries(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(log.FirstKept(), 2u);
     EXPECT_EQ(log.Total(), 5u);
     for (int i = 5; i < 1000; ++i) log.Add(i);
+    EXPECT_EQ(log.Entries().data(), room);
     EXPECT_LE(log.Entries().size(), 4u);
     EXPECT_EQ(log.Entries().back(), 999);
     EXPECT_EQ(log.Total(), 1000u);

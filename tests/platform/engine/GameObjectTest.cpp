@@ -11,7 +11,15 @@ using namespace engine;
 namespace {
 
 struct Hooks : Component {
-    int awake = 0, enable = 0, start = 0, update = 0, disable = 0;
+    int awake = 0, enable = 0, start = 0, update = 0, disable = 0, built = 0;
+    int setting = 0;            // set by a builder after adding the component
+    int settingWhenBuilt = -1;  // as OnBuilt found it
+    int awakeWhenBuilt = -1;
+    void OnBuilt() override {
+        ++built;
+        settingWhenBuilt = setting;
+        awakeWhenBuilt = awake;
+    }
     void Awake() override { ++awake; }
     void OnEnable() override { ++enable; }
     void Start() override { ++start; }
@@ -109,9 +117,49 @@ TEST_F(Fixture, FindSeesActiveObjectsOnlyUnlessAsked) {
     EXPECT_EQ(all, 2);
 }
 
+// What a component makes ready when its build ends is there before play first uses it, also
+// for a pooled copy that waits switched off; it happens once, whatever follows.
+TEST_F(Fixture, EveryComponentOfABuildIsReadiedOnceWhenTheBuildEnds) {
+    Hooks* inScene = nullptr;
+    Hooks* inCopy = nullptr;
+    Hooks* inCopyChild = nullptr;
+    GameObject* copy = nullptr;
+    Load([&](Scene& s) {
+        inScene = &s.CreateObject("a").AddComponent<Hooks>();
+        inScene->setting = 1;
+        Prefab effect{"fx", [&](Scene& sc) -> GameObject& {
+                          GameObject& root = sc.CreateObject("fx");
+                          root.SetActive(false);
+                          inCopy = &root.AddComponent<Hooks>();
+                          inCopy->setting = 2;
+                          inCopyChild = &sc.CreateObject("spark", &root).AddComponent<Hooks>();
+                          inCopyChild->setting = 3;
+                          return root;
+                      }};
+        copy = &s.Instantiate(effect);
+        EXPECT_EQ(inCopy->built, 0);  // the scene's build is still going on
+    });
+    int setting = 1;
+    for (const Hooks* h : {inScene, inCopy, inCopyChild}) {
+        EXPECT_EQ(h->built, 1);
+        EXPECT_EQ(h->settingWhenBuilt, setting++);
+    }
+    EXPECT_EQ(inScene->awakeWhenBuilt, 0);  // readied before it woke
+    EXPECT_EQ(inScene->awake, 1);
+    EXPECT_EQ(inCopy->awake, 0);
+    for (int reuse = 0; reuse < 2; ++reuse) {
+        copy->SetActive(true);
+        Frames(1);
+        copy->SetActive(false);
+    }
+    EXPECT_EQ(inCopy->built, 1);
+    EXPECT_EQ(inCopyChild->built, 1);
+}
+
 TEST_F(Fixture, ComponentAddedToLiveActiveObjectWakesAtOnce) {
     Load([](Scene& s) { s.CreateObject("a"); });
     Hooks& h = scene().Find("a")->AddComponent<Hooks>();
+    EXPECT_EQ(h.built, 0);  // no build made it
     EXPECT_EQ(h.awake, 1);
     EXPECT_EQ(h.enable, 1);
     EXPECT_EQ(h.start, 0);

@@ -138,3 +138,16 @@ TEST_F(RoutineFixture, FinishedFramesAreReusedAndStepsAllocateNothing) {
     EXPECT_EQ(steps, 33);
     EXPECT_EQ(RoutineFramePool::SystemAllocations(), before);
 }
+
+// A count of routines rising during play (more lines standing than ever before) takes frames
+// from the system in doubling batches, not one by one.
+TEST_F(RoutineFixture, RisingRoutineCountTakesFramesInFewBatches) {
+    const std::size_t before = RoutineFramePool::SystemAllocations();
+    for (int i = 0; i < 200; ++i) owner->StartRoutine("w", owner->Wait(10.0f));
+    EXPECT_EQ(owner->RoutineCount("w"), 200);
+    EXPECT_LE(RoutineFramePool::SystemAllocations() - before, 7u);  // 4, 4, 8, ... 128
+    owner->StopRoutine("w");
+    const std::size_t grown = RoutineFramePool::SystemAllocations();
+    for (int i = 0; i < 200; ++i) owner->StartRoutine("w", owner->Wait(10.0f));
+    EXPECT_EQ(RoutineFramePool::SystemAllocations(), grown);
+}

@@ -94,6 +94,15 @@ TEST_F(Burst, SameSeedGivesTheSameBurst) {
     EXPECT_EQ(Positions(*ps), first);
 }
 
+// A pooled effect first used mid-run must not allocate then: its room is made with the scene.
+TEST_F(Burst, BuiltEffectHasRoomForItsLargestCountBeforeItIsFirstUsed) {
+    EXPECT_GE(ps->particles().capacity(), 9u);
+    const auto* room = ps->particles().data();
+    fx->SetActive(true);
+    EXPECT_EQ(ps->particleCount(), 9);
+    EXPECT_EQ(ps->particles().data(), room);
+}
+
 TEST_F(Burst, ReuseRestartsTheBurstAndSwitchingOffClearsIt) {
     fx->SetActive(true);
     Frames(10);
