@@ -58,7 +58,8 @@ void* RoutineFramePool::Allocate(std::size_t size) {
     if (pool.left == 0) {
         const std::size_t count = std::max({kFirstBatch, kFirstBatchBytes / bytes, pool.made});
         ++g_systemAllocations;
-        pool.next = static_cast<unsigned char*>(::operator new(count * bytes));
+        const std::size_t batchBytes = count * bytes;
+        pool.next = static_cast<unsigned char*>(::operator new(batchBytes));
         pool.left = count;
         pool.made += count;
     }

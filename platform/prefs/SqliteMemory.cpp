@@ -124,8 +124,8 @@ int Init(void*) {
 
 void Shutdown(void*) {}
 
-const sqlite3_mem_methods kMethods = {Malloc, Free, Realloc, Size, Roundup, Init, Shutdown,
-                                      nullptr};
+const sqlite3_mem_methods kMethods = {Malloc,  Free, Realloc,  Size,
+                                      Roundup, Init, Shutdown, nullptr};
 
 }  // namespace
 
