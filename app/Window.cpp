@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/GameHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 
 namespace app {
@@ -39,6 +41,15 @@ bool HasDisplayVariable() {
     return false;
 }
 
+// SDL's video drivers that show nothing: asking for one is asking for --headless.
+bool ShowsNothing(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+void SayShowsNothing(const std::string& driver) {
+    SayNoDisplay("SDL's video driver is \"" + driver + "\", which shows nothing");
+}
+
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -49,8 +60,12 @@ struct RendererDeleter {
 // The frame loop and the translation of SDL events into the game's input.
 class FrameLoop {
   public:
-    FrameLoop(GameHost& host, SDL_Window* window, SDL_Renderer* sdlRenderer)
-        : m_host(host), m_window(window), m_sdlRenderer(sdlRenderer), m_renderer(sdlRenderer) {
+    FrameLoop(GameHost& host, SDL_Window* window, SDL_Renderer* sdlRenderer,
+              engine::FontLibrary fonts)
+        : m_host(host),
+          m_window(window),
+          m_sdlRenderer(sdlRenderer),
+          m_renderer(sdlRenderer, std::move(fonts)) {
         m_host.engine().SetDrawHook([this](engine::Scene& scene) { m_renderer.Draw(scene); });
     }
     ~FrameLoop() { m_host.engine().SetDrawHook(nullptr); }
@@ -141,6 +156,22 @@ class FrameLoop {
     engine::Renderer m_renderer;
 };
 
+// What the first frame needs besides the window: the game (its save, services and loaded scene)
+// and the fonts' lookup. Neither needs the display.
+struct Prepared {
+    std::unique_ptr<GameHost> host;
+    bool sceneFound = false;
+    engine::FontLibrary fonts;
+};
+
+std::unique_ptr<Prepared> Prepare(const Options& options) {
+    auto prepared = std::make_unique<Prepared>();
+    prepared->host = std::make_unique<GameHost>(options);
+    prepared->sceneFound = prepared->host->HasScene(options.scene);
+    if (prepared->sceneFound) prepared->host->LoadScene(options.scene);
+    return prepared;
+}
+
 }  // namespace
 
 void Window::FitToDisplay(int usableWidth, int usableHeight, int& width, int& height) {
@@ -159,6 +190,16 @@ int Window::Run(const Options& options) {
         SayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return 1;
     }
+    // Before anything is prepared, so that a start that cannot show leaves the save untouched.
+    if (const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); asked && ShowsNothing(asked)) {
+        SayShowsNothing(asked);
+        return 1;
+    }
+    // The game is prepared on a second thread while SDL connects to the display and opens the
+    // window, and handed over before the first frame; a failure to prepare it (the save cannot
+    // be read) is thrown here, on this thread, once the window is up.
+    std::future<std::unique_ptr<Prepared>> preparing =
+        std::async(std::launch::async, Prepare, std::cref(options));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SayNoDisplay(std::string("SDL cannot start its video: ") + SDL_GetError());
         return 1;
@@ -167,17 +208,12 @@ int Window::Run(const Options& options) {
         ~VideoGuard() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     } videoGuard;
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
-        SayNoDisplay("SDL's video driver is \"" + driver + "\", which shows nothing");
+    if (ShowsNothing(driver)) {
+        SayShowsNothing(driver);
         return 1;
     }
 
-    GameHost host(options);
-    if (!host.HasScene(options.scene)) {
-        std::fprintf(stderr, "plinkrow: --scene: no scene named \"%s\"\n", options.scene.c_str());
-        return 2;
-    }
-
+    std::unique_ptr<Prepared> prepared;  // before the window: the game outlives it
     SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     int width = 0, height = 0;
@@ -200,9 +236,14 @@ int Window::Run(const Options& options) {
         return 1;
     }
 
-    host.LoadScene(options.scene);
+    prepared = preparing.get();
+    if (!prepared->sceneFound) {
+        std::fprintf(stderr, "plinkrow: --scene: no scene named \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+    GameHost& host = *prepared->host;
     host.AttachScreen(renderer.get());  // a share reads the frame the window drew
-    FrameLoop loop(host, window.get(), renderer.get());
+    FrameLoop loop(host, window.get(), renderer.get(), std::move(prepared->fonts));
     loop.Run(options.frames ? *options.frames : -1);
     host.AttachScreen(nullptr);  // the renderer goes before the host
     return 0;

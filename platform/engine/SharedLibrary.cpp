@@ -11,10 +11,6 @@ SharedLibrary::SharedLibrary(std::string fileName)
     if (m_handle == nullptr) m_error = "cannot load " + m_fileName + ": " + SDL_GetError();
 }
 
-SharedLibrary::~SharedLibrary() {
-    if (m_handle != nullptr) SDL_UnloadObject(m_handle);
-}
-
 void* SharedLibrary::Find(const char* name) {
     if (m_handle == nullptr) return nullptr;
     void* found = SDL_LoadFunction(m_handle, name);

@@ -10,10 +10,10 @@ namespace engine {
 
 class SharedLibrary {
   public:
-    /// Opens the library; a failure is kept in error(), never thrown.
+    /// Opens the library; a failure is kept in error(), never thrown. The library stays loaded
+    /// until the process ends, also after this object goes: such libraries (and the codec
+    /// libraries behind them) keep process-wide state that unloading would leak or cut off.
     explicit SharedLibrary(std::string fileName);
-    /// Closes the library: every pointer bound from it is dangling after this.
-    ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 

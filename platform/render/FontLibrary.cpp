@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/render/TextLayout.h"
 
@@ -79,6 +80,13 @@ FontLibrary::FontLibrary() : m_config(FcInitLoadConfigAndFonts()) {
     Resolve("NanumGothic:bold", ":lang=ko:bold", U'\uAC00', "fonts-nanum", m_hangul);
     if (m_hangul.path.empty()) m_hangul = m_latin;  // tofu beats nothing
 }
+
+FontLibrary::FontLibrary(FontLibrary&& other) noexcept
+    : m_config(std::exchange(other.m_config, nullptr)),
+      m_latin(std::move(other.m_latin)),
+      m_hangul(std::move(other.m_hangul)),
+      m_open(std::exchange(other.m_open, {})),
+      m_clock(other.m_clock) {}
 
 FontLibrary::~FontLibrary() {
     for (const OpenFont& f : m_open) TTF_CloseFont(f.font);

@@ -24,8 +24,12 @@ class FontLibrary {
     /// (RenderContext) for as long as it lives.
     FontLibrary();
     ~FontLibrary();
+    /// Takes the configuration, the looked-up files and the open fonts; `other` is left with
+    /// none. The lookup has no tie to its thread: one made on another thread may move here.
+    FontLibrary(FontLibrary&& other) noexcept;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
+    FontLibrary& operator=(FontLibrary&&) = delete;
 
     /// Hangul for a text holding any Hangul syllable, jamo or CJK punctuation; else Latin.
     static FontFace FaceFor(std::string_view utf8);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
@@ -49,8 +50,11 @@ const Camera* FirstActiveCamera(const Scene& scene) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, FontLibrary()) {}
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary fonts)
     : m_sdl(renderer),
+      m_fonts(std::move(fonts)),
       m_texts(renderer, m_fonts),
       m_sprites(renderer),
       m_cache(renderer, m_sprites) {

@@ -67,6 +67,8 @@ class Renderer {
     /// Does not take the SDL renderer; it must outlive this object (the textures made here are
     /// destroyed with it).
     explicit Renderer(SDL_Renderer* renderer);
+    /// As above, with fonts already looked up (the window looks them up while it opens).
+    Renderer(SDL_Renderer* renderer, FontLibrary fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
