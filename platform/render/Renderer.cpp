@@ -451,9 +451,8 @@ void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, flo
     if (AxisAligned(m.a, m.b, m.c, m.d) &&
         DrawCached(sprite, true, c, m, {xs[0], xs[1], xs[2], xs[3]}, {ys[0], ys[1], ys[2], ys[3]}))
         return;
-    if (!AxisAligned(m.a, m.b, m.c, m.d) &&
-        DrawTurned(sprite, c, m, {xs[0], xs[1], xs[2], xs[3]}, {ys[0], ys[1], ys[2], ys[3]},
-                   border))
+    if (!AxisAligned(m.a, m.b, m.c, m.d) && DrawTurned(sprite, c, m, {xs[0], xs[1], xs[2], xs[3]},
+                                                       {ys[0], ys[1], ys[2], ys[3]}, border))
         return;
     const int us[4] = {0, border, n - border, n};
     for (int row = 0; row < 3; ++row) {
@@ -483,21 +482,21 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
     }
     const int width = layout.width(), height = layout.height();
     if (width <= 0 || height <= 0) return true;  // nothing to fill
-    const bool tileCols =
-        sliced && layout.cols[1] > kStripWidth && m_sprites.UniformMiddleColumns(sprite);
-    const bool tileRows =
-        sliced && layout.rows[1] > kStripWidth && m_sprites.UniformMiddleRows(sprite);
+    const bool tileCols = sliced && m_sprites.UniformMiddleColumns(sprite);
+    const bool tileRows = sliced && m_sprites.UniformMiddleRows(sprite);
     if (!tileCols && !tileRows) return CopyLayout(layout, {px[0], py[0], width, height});
-    // A large sliced sprite whose middle repeats one column (row): each slice is kept on its
-    // own, a middle one as a strip laid side by side over the part on screen, so a bar of any
-    // width (a timer bar shrinks every frame) or a full-screen panel is drawn from a few small
-    // textures.
+    // A sliced sprite whose middle repeats one column (row): each slice is kept on its own, a
+    // middle one as a strip of one length laid side by side over the part on screen, so a bar
+    // of any width (a timer bar shrinks every frame), a frame sliding by fractions of a pixel
+    // or a full-screen panel is drawn from a few small textures that all its sizes share. An
+    // empty middle (an outline's) is not laid at all.
+    const bool skipMiddle = m_sprites.EmptyMiddle(sprite);
     const Vector2 output = OutputSize();
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const int w = layout.cols[static_cast<std::size_t>(col)];
             const int h = layout.rows[static_cast<std::size_t>(row)];
-            if (w <= 0 || h <= 0) continue;
+            if (w <= 0 || h <= 0 || (skipMiddle && row == 1 && col == 1)) continue;
             const bool repeatX = col == 1 && tileCols, repeatY = row == 1 && tileRows;
             const int tw = repeatX ? kStripWidth : w, th = repeatY ? kStripWidth : h;
             SpriteLayout slice{sprite, true, color, static_cast<std::int8_t>(row * 3 + col),
@@ -530,8 +529,6 @@ bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
     SDL_Rect area{};
     SDL_Texture* scratch = m_cache.Stretch(layout, area);
     if (!scratch) return false;
-    SDL_SetTextureColorMod(scratch, layout.tint.r, layout.tint.g, layout.tint.b);
-    SDL_SetTextureAlphaMod(scratch, layout.tint.a);
     SDL_RenderCopy(m_sdl, scratch, &src, &dst);
     return true;
 }
@@ -592,19 +589,9 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
     const Vector2 output = OutputSize();
     const int ow = static_cast<int>(output.x), oh = static_cast<int>(output.y);
     if (!image || ow <= 0 || oh <= 0) return false;
-    if (!m_turned || m_turnedW != ow || m_turnedH != oh) {
-        if (m_turned) SDL_DestroyTexture(m_turned);
-        m_turned = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, ow, oh);
-        m_turnedW = m_turned ? ow : 0;
-        m_turnedH = m_turned ? oh : 0;
-        if (!m_turned) return false;
-        SDL_SetTextureBlendMode(m_turned, SDL_BLENDMODE_BLEND);
-    }
     const float det = m.a * m.d - m.b * m.c;
     if (std::abs(det) < 1e-12f) return true;  // a line: nothing to fill
-    float left = std::numeric_limits<float>::infinity(), right = -left, top = left,
-          bottom = -left;
+    float left = std::numeric_limits<float>::infinity(), right = -left, top = left, bottom = -left;
     for (float x : {xs[0], xs[3]})
         for (float y : {ys[0], ys[3]}) {
             const SDL_FPoint p = m.Apply(x, y);
@@ -616,6 +603,23 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
     area.w = std::min(ow, static_cast<int>(std::ceil(right))) - area.x;
     area.h = std::min(oh, static_cast<int>(std::ceil(bottom))) - area.y;
     if (area.w <= 0 || area.h <= 0) return true;  // off the output
+    if (!m_turned || m_turnedW < area.w || m_turnedH < area.h) {
+        // Only as large as the largest sprite laid so far (in steps, so a growing one makes
+        // few textures): the background shapes cover a part of the output, not all of it.
+        const auto step = [](int side, int have, int limit) {
+            return std::min(limit,
+                            (std::max(side, have) + kTurnedStep - 1) / kTurnedStep * kTurnedStep);
+        };
+        const int w = step(area.w, m_turnedW, ow), h = step(area.h, m_turnedH, oh);
+        if (m_turned) SDL_DestroyTexture(m_turned);
+        m_turned =
+            SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_turnedW = m_turned ? w : 0;
+        m_turnedH = m_turned ? h : 0;
+        if (!m_turned) return false;
+        SDL_SetTextureBlendMode(m_turned, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part{0, 0, area.w, area.h};
 
     const int n = image->size;
     const float fn = static_cast<float>(n), fb = static_cast<float>(border);
@@ -625,7 +629,7 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
     const float ib = -m.b / det * ay.sign(), id = m.a / det * ay.sign();
     void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(m_turned, &area, &locked, &pitch) != 0) return false;
+    if (SDL_LockTexture(m_turned, &part, &locked, &pitch) != 0) return false;
     for (int row = 0; row < area.h; ++row) {
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
                                                      static_cast<std::ptrdiff_t>(row) * pitch);
@@ -651,7 +655,7 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
         std::fill(out + last, out + area.w, 0u);
     }
     SDL_UnlockTexture(m_turned);
-    SDL_RenderCopy(m_sdl, m_turned, &area, &area);
+    SDL_RenderCopy(m_sdl, m_turned, &part, &area);
     return true;
 }
 

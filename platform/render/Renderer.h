@@ -153,8 +153,8 @@ class Renderer {
     /// A turned sprite, sampled on the CPU into m_turned and copied 1:1; xs and ys are its
     /// local column and row edges (rows top to bottom), border its slices' texel border.
     /// False when that cannot be done: the caller draws it as triangles.
-    bool DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
-                    std::array<float, 4> xs, std::array<float, 4> ys, int border);
+    bool DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m, std::array<float, 4> xs,
+                    std::array<float, 4> ys, int border);
     void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
                   const ScreenAffine& m, float x0, float y0, float x1, float y1);
 
@@ -170,7 +170,8 @@ class Renderer {
     std::vector<GameObject*> m_elements;
     std::vector<Ghost> m_ghosts;
     int m_liveGhosts = 0;
-    SDL_Texture* m_turned = nullptr;  // streaming, the output's size: turned sprites
+    static constexpr int kTurnedStep = 64;
+    SDL_Texture* m_turned = nullptr;  // streaming, turned sprites: the largest laid so far
     int m_turnedW = 0, m_turnedH = 0;
     std::vector<std::uint32_t> m_ghostPixels;  // read-back scratch, grown only when a picture is
 };

@@ -39,6 +39,14 @@ bool MiddleAlike(const SpriteImage& image, int border, bool transposed) {
     return true;
 }
 
+bool MiddleEmpty(const SpriteImage& image, int border) {
+    if (border <= 0) return false;
+    for (int v = border; v < image.size - border; ++v)
+        for (int u = border; u < image.size - border; ++u)
+            if (image.AlphaAt(u, v) != 0) return false;
+    return true;
+}
+
 }  // namespace
 
 bool SpriteAtlas::UniformMiddleColumns(Sprite sprite) const {
@@ -49,6 +57,11 @@ bool SpriteAtlas::UniformMiddleColumns(Sprite sprite) const {
 bool SpriteAtlas::UniformMiddleRows(Sprite sprite) const {
     const int shape = static_cast<int>(sprite.shape);
     return shape > 0 && shape < kSpriteShapeCount && m_uniformRows[Slot(sprite)];
+}
+
+bool SpriteAtlas::EmptyMiddle(Sprite sprite) const {
+    const int shape = static_cast<int>(sprite.shape);
+    return shape > 0 && shape < kSpriteShapeCount && m_emptyMiddle[Slot(sprite)];
 }
 
 SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
@@ -76,6 +89,7 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     m_textures[slot] = t;
     m_uniformColumns[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), false);
     m_uniformRows[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), true);
+    m_emptyMiddle[slot] = MiddleEmpty(image, SpriteRaster::TexelBorder(sprite));
     return t;
 }
 

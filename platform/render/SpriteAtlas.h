@@ -30,6 +30,9 @@ class SpriteAtlas {
     /// rows of its middle row. False for shapes that are not sliced, and before Get made it.
     bool UniformMiddleColumns(Sprite sprite) const;
     bool UniformMiddleRows(Sprite sprite) const;
+    /// Whether the sprite's middle slice is fully transparent (an outline's), so drawing it
+    /// changes nothing. False for shapes that are not sliced, and before Get made it.
+    bool EmptyMiddle(Sprite sprite) const;
     /// The sprite's texels (as its texture holds them), kept from the first call on, for
     /// drawing it turned on the CPU; nullptr for None or when Get cannot make it.
     const SpriteImage* Image(Sprite sprite);
@@ -44,6 +47,7 @@ class SpriteAtlas {
     std::array<bool, kSlots> m_failed{};
     std::array<bool, kSlots> m_uniformColumns{};
     std::array<bool, kSlots> m_uniformRows{};
+    std::array<bool, kSlots> m_emptyMiddle{};
     std::array<SpriteImage, kSlots> m_images;  // only those asked for
     std::string m_lastError;
 };

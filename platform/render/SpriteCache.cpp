@@ -30,7 +30,8 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas, std::size_t
 }
 
 SpriteCache::~SpriteCache() {
-    if (m_scratch) SDL_DestroyTexture(m_scratch);
+    for (SDL_Texture* t : m_scratch)
+        if (t) SDL_DestroyTexture(t);
     for (auto& [layout, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -104,15 +105,20 @@ SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
 SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
     const int w = layout.width(), h = layout.height();
     if (w <= 0 || h <= 0 || w > kScratchWidth || h > kScratchHeight) return nullptr;
-    if (!m_scratch) {
-        m_scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, kScratchWidth, kScratchHeight);
-        if (!m_scratch) return nullptr;
-        SDL_SetTextureBlendMode(m_scratch, SDL_BLENDMODE_BLEND);
+    const SDL_Color tint = layout.tint;
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    SDL_Texture*& scratch = m_scratch[(coloured ? 2u : 0u) + (tint.a != 255 ? 1u : 0u)];
+    if (!scratch) {
+        scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kScratchWidth, kScratchHeight);
+        if (!scratch) return nullptr;
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
     }
-    if (!Compose(layout, SDL_Color{255, 255, 255, 255}, m_scratch)) return nullptr;
+    if (!Compose(layout, SDL_Color{255, 255, 255, 255}, scratch)) return nullptr;
+    SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(scratch, tint.a);
     area = SDL_Rect{0, 0, w, h};
-    return m_scratch;
+    return scratch;
 }
 
 bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target) {

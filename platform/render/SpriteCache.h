@@ -16,6 +16,8 @@
 // by turns gets both kept; a bar that shrinks a pixel every few frames none). One it does not
 // keep is stretched, untinted, into a scratch texture and tinted as it is copied from there:
 // the same pixels as a stretched copy, without the scratch surface SDL would allocate for it.
+// There is a scratch texture for each way of tinting (colour, alpha, both or neither): SDL
+// remaps a texture, with a heap call, whenever the kind of tint it is copied with changes.
 //
 // Textures unused for a while go first when the cache is over its byte budget.
 
@@ -59,9 +61,9 @@ class SpriteCache {
     static constexpr std::uint64_t kMissWindowFrames = 30;
     /// The largest side of a kept texture; larger layouts are drawn stretched.
     static constexpr int kMaxSide = 2048;
-    /// The scratch texture's size.
-    static constexpr int kScratchWidth = 2048;
-    static constexpr int kScratchHeight = 128;
+    /// The scratch textures' size.
+    static constexpr int kScratchWidth = 192;
+    static constexpr int kScratchHeight = 192;
 
     /// Both must outlive the cache (its textures are destroyed with it).
     SpriteCache(SDL_Renderer* renderer, SpriteAtlas& atlas,
@@ -74,8 +76,9 @@ class SpriteCache {
     /// when the cache does not keep it (yet): then draw it stretched (Stretch). Makes the texture
     /// in the kKeepAfterFrames-th frame that asks for it.
     SDL_Texture* Get(const SpriteLayout& layout);
-    /// The layout stretched but untinted into the scratch texture at `area` (tint it when
-    /// copying it out; valid until the next call), or nullptr when it does not fit there.
+    /// The layout stretched but untinted into a scratch texture at `area`, that texture's
+    /// colour and alpha modulation set to the layout's tint (copy it out as it is; valid until
+    /// the next call), or nullptr when it does not fit there.
     SDL_Texture* Stretch(const SpriteLayout& layout, SDL_Rect& area);
     /// A frame ends.
     void EndFrame() { ++m_frame; }
@@ -116,7 +119,7 @@ class SpriteCache {
     std::uint64_t m_frame = 1;
     std::uint64_t m_made = 0;
     std::unordered_map<SpriteLayout, Entry, Hash> m_entries;
-    SDL_Texture* m_scratch = nullptr;  // made on first use
+    std::array<SDL_Texture*, 4> m_scratch{};  // by tint kind, each made on first use
     std::array<Miss, kMissSlots> m_misses{};
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenTarget.h"
@@ -161,6 +162,30 @@ TEST_F(RenderFixture, TurnedTranslucentSpriteBlendsOnlyWhereItLies) {
     Draw(0, 0);
     EXPECT_TRUE(probe::Near(At(cx + 40, 640), kNight)) << "where it stood a frame before";
     EXPECT_TRUE(probe::Near(At(360 + 5 * 64, 640), half, 12));
+}
+
+// The kept texture a turned sprite is sampled into grows with the sprite: a sprite growing past
+// what it was laid at still draws whole, as a renderer meeting it at that size draws it.
+TEST_F(RenderFixture, GrowingTurnedSpriteDrawsWhole) {
+    AddCamera();
+    GameObject& shape = AddSprite("shape", {SpriteShape::Star}, {0.3f, -0.2f}, {1, 1}, kYellow);
+    shape.transform().SetLocalRotationZ(30);
+    for (int i = 0; i < 8; ++i) {
+        shape.transform().SetLocalScale(
+            {1.0f + 1.3f * static_cast<float>(i), 1.0f + static_cast<float>(i), 1});
+        renderer->Draw(scene);
+    }
+    SDL_Surface* s = target.surface();
+    std::vector<Rgb> grown;
+    for (int y = 0; y < s->h; y += 3)
+        for (int x = 0; x < s->w; x += 3) grown.push_back(probe::PixelAt(s, x, y));
+    Renderer fresh(target.renderer());
+    fresh.Draw(scene);
+    std::size_t i = 0, differing = 0;
+    for (int y = 0; y < s->h; y += 3)
+        for (int x = 0; x < s->w; x += 3) differing += !(probe::PixelAt(s, x, y) == grown[i++]);
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(probe::CountDiffering(s, {0, 0, s->w, s->h}, kNight), 30000) << "drawn large";
 }
 
 // A long bar is nine-sliced into two pill ends and a stretched middle; the middle must draw.

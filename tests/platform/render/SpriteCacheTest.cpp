@@ -70,6 +70,25 @@ int ChannelDiff(std::uint32_t a, std::uint32_t b) {
     return worst;
 }
 
+void AddCamera(Scene& scene) {
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.transform().SetLocalPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+}
+
+// The largest channel difference between `laid` and the scene drawn by a fresh renderer, whose
+// first frame keeps nothing and so draws every sprite stretched.
+int WorstDiffFromStretched(const OffscreenTarget& target, Scene& scene,
+                           const std::vector<std::uint32_t>& laid) {
+    Renderer fresh(target.renderer());
+    fresh.Draw(scene);
+    const std::vector<std::uint32_t> stretched = Pixels(target);
+    int worst = 0;
+    for (std::size_t i = 0; i < stretched.size(); ++i)
+        worst = std::max(worst, ChannelDiff(stretched[i], laid[i]));
+    return worst;
+}
+
 }  // namespace
 
 // The first frames draw every sprite stretched; once kept, they come from the cache. The picture
@@ -106,9 +125,7 @@ TEST(SpriteCache, ShrinkingBarIsLaidFromKeptPartsAsItWouldBeStretched) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok()) << target.error();
     Scene scene("s");
-    GameObject& cam = scene.CreateObject("Main Camera");
-    cam.transform().SetLocalPosition({0, 0, -10});
-    cam.AddComponent<Camera>();
+    AddCamera(scene);
     GameObject& bar = scene.CreateObject("bar");
     auto& sr = bar.AddComponent<SpriteRenderer>();
     sr.sprite = {SpriteShape::Bar};
@@ -122,13 +139,77 @@ TEST(SpriteCache, ShrinkingBarIsLaidFromKeptPartsAsItWouldBeStretched) {
     const std::vector<std::uint32_t> fromParts = Pixels(target);
     EXPECT_LE(laid.spriteCache().size(), 20u)
         << "its slices (a pixel wider or narrower), not a bar a frame";
-    Renderer fresh(target.renderer());
-    fresh.Draw(scene);  // the first frame keeps nothing: stretched
-    const std::vector<std::uint32_t> stretched = Pixels(target);
-    int worst = 0;
-    for (std::size_t i = 0; i < stretched.size(); ++i)
-        worst = std::max(worst, ChannelDiff(stretched[i], fromParts[i]));
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(WorstDiffFromStretched(target, scene, fromParts), 1);
+}
+
+// Frames sliding by fractions of a pixel, each at its own offset between pixels, take many
+// pixel layouts; they are laid from slices those layouts share (their empty middles not at
+// all), so the cache soon holds all they need, in less room than a few whole frames, and makes
+// nothing more; and they show what stretched frames show.
+TEST(SpriteCache, SlidingFramesAreLaidFromSlicesTheirLayoutsShare) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok()) << target.error();
+    Scene scene("s");
+    AddCamera(scene);
+    constexpr int kCount = 12;
+    std::vector<GameObject*> frames;
+    for (int k = 0; k < kCount; ++k) {
+        GameObject& frame = scene.CreateObject("frame");
+        auto& sr = frame.AddComponent<SpriteRenderer>();
+        sr.sprite = {SpriteShape::Frame};
+        sr.size = {2.23f, 2.23f};
+        sr.color = Color::Bytes(195, 217, 78);
+        frames.push_back(&frame);
+    }
+    Renderer laid(target.renderer());
+    constexpr int kFrames = 90;
+    std::uint64_t madeBefore = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const float t = static_cast<float>(i);
+        for (int k = 0; k < kCount; ++k) {
+            const float x =
+                -4.0f + 2.4f * static_cast<float>(k % 4) + 0.0053f * static_cast<float>(k);
+            const float y =
+                5.0f - 2.9f * static_cast<float>(k / 4) + 0.0071f * static_cast<float>(k);
+            frames[static_cast<std::size_t>(k)]->transform().SetLocalPosition(
+                {x + 0.0137f * t, y - 0.0089f * t, 0});
+        }
+        laid.Draw(scene);
+        if (i == kFrames / 2) madeBefore = laid.spriteCache().madeCount();
+    }
+    const std::vector<std::uint32_t> fromSlices = Pixels(target);
+    EXPECT_EQ(laid.spriteCache().madeCount(), madeBefore) << "nothing new in the second half";
+    const std::size_t frameBytes = 143 * 143 * 4;
+    EXPECT_LT(laid.spriteCache().bytes(), 4 * frameBytes) << "slices, not a frame a layout";
+    EXPECT_LE(WorstDiffFromStretched(target, scene, fromSlices), 1);
+}
+
+// A layout the cache does not keep is stretched into a scratch texture tinted as it is copied
+// out: whatever the tint, and however tints of other kinds came between, the copy shows what
+// a tinted, stretched copy of the sprite shows.
+TEST(SpriteCache, UnkeptLayoutsOfEveryTintShowATintedStretchedCopy) {
+    OffscreenTarget out(256, 256), direct(256, 256);
+    ASSERT_TRUE(out.ok() && direct.ok());
+    SpriteAtlas atlas(out.renderer()), directAtlas(direct.renderer());
+    SpriteCache cache(out.renderer(), atlas);
+    const SDL_Color tints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {231, 52, 106, 255}, {80, 220, 255, 140}};
+    for (int i = 0; i < 12; ++i) {
+        const SDL_Color tint = tints[i % 4];
+        const auto side = static_cast<std::int16_t>(30 + 7 * i);
+        const SpriteLayout l{{SpriteShape::Star}, false, tint, -1, {side, 0, 0}, {side, 0, 0}};
+        const SDL_Rect dst{5 + i, 9, side, side};
+        SDL_Rect area{};
+        SDL_Texture* scratch = cache.Stretch(l, area);
+        ASSERT_NE(scratch, nullptr);
+        SDL_RenderCopy(out.renderer(), scratch, &area, &dst);
+        SDL_Texture* sprite = directAtlas.Get(l.sprite);
+        SDL_SetTextureColorMod(sprite, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sprite, tint.a);
+        SDL_RenderCopy(direct.renderer(), sprite, nullptr, &dst);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(Pixels(out), Pixels(direct));
 }
 
 TEST(SpriteCache, KeepsLayoutsThatComeBackButNotOnesThatKeepChanging) {
