@@ -57,7 +57,8 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary fonts)
       m_fonts(std::move(fonts)),
       m_texts(renderer, m_fonts),
       m_sprites(renderer),
-      m_cache(renderer, m_sprites) {
+      m_cache(renderer, m_sprites),
+      m_flat(renderer) {
     m_world.reserve(512);
     m_canvases.reserve(16);
     m_elements.reserve(512);
@@ -522,8 +523,9 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
 bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
     // The layout's top-left dst.w × dst.h pixels (all of it but for a strip of a middle).
     const SDL_Rect src{0, 0, dst.w, dst.h};
-    if (SDL_Texture* t = m_cache.Get(layout)) {
-        SDL_RenderCopy(m_sdl, t, &src, &dst);
+    const CopyPlan* plan = nullptr;
+    if (SDL_Texture* t = m_cache.Get(layout, &plan)) {
+        plan->Lay(m_sdl, t, dst, m_flat);
         return true;
     }
     SDL_Rect area{};

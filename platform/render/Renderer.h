@@ -28,6 +28,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/CanvasMapping.h"
+#include "platform/render/FlatFill.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/SpriteAtlas.h"
@@ -164,6 +165,7 @@ class Renderer {
     TextCache m_texts;
     SpriteAtlas m_sprites;
     SpriteCache m_cache;
+    FlatFill m_flat;  // the one-colour middles of kept sprites
     RenderStats m_stats;
     std::vector<WorldItem> m_world;
     std::vector<Canvas*> m_canvases;

@@ -36,16 +36,20 @@ SpriteCache::~SpriteCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SpriteCache::Get(const SpriteLayout& layout) {
+SDL_Texture* SpriteCache::Get(const SpriteLayout& layout, const CopyPlan** plan) {
     if (auto it = m_entries.find(layout); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
+        if (plan) *plan = &it->second.plan;
         return it->second.texture;
     }
     const int w = layout.width(), h = layout.height();
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
     if (!NoteMiss(layout)) return nullptr;
-    SDL_Texture* t = Make(layout);
-    if (t) m_entries.emplace(layout, Entry{t, m_frame});
+    CopyPlan made;
+    SDL_Texture* t = Make(layout, made);
+    if (!t) return nullptr;
+    const Entry& e = m_entries.emplace(layout, Entry{t, m_frame, made}).first->second;
+    if (plan) *plan = &e.plan;
     return t;
 }
 
@@ -84,7 +88,7 @@ void SpriteCache::EvictFor(std::size_t bytes) {
     }
 }
 
-SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
+SDL_Texture* SpriteCache::Make(const SpriteLayout& layout, CopyPlan& plan) {
     const int w = layout.width(), h = layout.height();
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     EvictFor(bytes);
@@ -96,6 +100,7 @@ SDL_Texture* SpriteCache::Make(const SpriteLayout& layout) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
+    plan = Plan(t, w, h);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     m_bytes += bytes;
     ++m_made;
@@ -119,6 +124,24 @@ SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
     SDL_SetTextureAlphaMod(scratch, tint.a);
     area = SDL_Rect{0, 0, w, h};
     return scratch;
+}
+
+CopyPlan SpriteCache::Plan(SDL_Texture* texture, int w, int h) {
+    // Row by row, so reading it back needs no buffer the size of the texture.
+    static_assert(kMaxSide <= CopyPlan::kMaxRows);
+    std::array<std::uint32_t, kMaxSide> row{};
+    std::array<CopyPlan::RowRuns, kMaxSide> runs{};
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, texture) != 0) return {};
+    bool read = true;
+    for (int y = 0; y < h && read; ++y) {
+        const SDL_Rect rect{0, y, w, 1};
+        read = SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, row.data(),
+                                    w * 4) == 0;
+        runs[static_cast<std::size_t>(y)] = CopyPlan::Runs(row.data(), w);
+    }
+    SDL_SetRenderTarget(m_renderer, previous);
+    return read ? CopyPlan::FromRows(runs.data(), h, w) : CopyPlan{};
 }
 
 bool SpriteCache::Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target) {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/render/CopyPlan.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
@@ -74,8 +75,9 @@ class SpriteCache {
 
     /// The layout's texture (tinted, straight alpha, blended; draw it untinted), or nullptr
     /// when the cache does not keep it (yet): then draw it stretched (Stretch). Makes the texture
-    /// in the kKeepAfterFrames-th frame that asks for it.
-    SDL_Texture* Get(const SpriteLayout& layout);
+    /// in the kKeepAfterFrames-th frame that asks for it. With `plan`, also how to lay it (see
+    /// CopyPlan.h).
+    SDL_Texture* Get(const SpriteLayout& layout, const CopyPlan** plan = nullptr);
     /// The layout stretched but untinted into a scratch texture at `area`, that texture's
     /// colour and alpha modulation set to the layout's tint (copy it out as it is; valid until
     /// the next call), or nullptr when it does not fit there.
@@ -95,6 +97,7 @@ class SpriteCache {
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        CopyPlan plan;
     };
     // Layouts asked for and not kept, with the frames that asked: a fixed table, so a miss
     // allocates nothing; a new miss takes the place of the one seen longest ago.
@@ -107,7 +110,9 @@ class SpriteCache {
     /// Notes a miss of this frame; true once the layout has missed in enough frames to keep it.
     bool NoteMiss(const SpriteLayout& layout);
 
-    SDL_Texture* Make(const SpriteLayout& layout);
+    SDL_Texture* Make(const SpriteLayout& layout, CopyPlan& plan);
+    /// How to lay a kept texture of w × h pixels, from its pixels.
+    CopyPlan Plan(SDL_Texture* texture, int w, int h);
     /// Draws the layout's slices at the current target's top-left corner, tinted, unblended.
     bool Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target);
     void EvictFor(std::size_t bytes);
