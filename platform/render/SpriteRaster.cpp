@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -309,22 +312,16 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-}  // namespace
-
-SpriteImage SpriteRaster::Rasterize(Sprite sprite) {
-    SpriteImage image;
-    if (!sprite) return image;
-    const int n = TextureSize(sprite.size);
-    image.size = n;
-    image.pixels.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0x00FFFFFFu);
+// Rows [y0, y1) of an n × n sprite into `pixels`, which start as transparent white.
+void RasterizeRows(SpriteShape shape, int n, int y0, int y1, std::uint32_t* pixels) {
     const float px = 2.0f / static_cast<float>(n);
-    const bool shaded = Shaded(sprite.shape);
+    const bool shaded = Shaded(shape);
     constexpr int kSub = 4;
-    for (int y = 0; y < n; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < n; ++x) {
             const V p{-1 + (static_cast<float>(x) + 0.5f) * px,
                       1 - (static_cast<float>(y) + 0.5f) * px};
-            const float alpha = std::clamp(0.5f - Distance(sprite.shape, p) / px, 0.0f, 1.0f);
+            const float alpha = std::clamp(0.5f - Distance(shape, p) / px, 0.0f, 1.0f);
             if (alpha <= 0.0f) continue;
             float luma = 1.0f;
             if (shaded) {
@@ -336,18 +333,37 @@ SpriteImage SpriteRaster::Rasterize(Sprite sprite) {
                     for (int sx = 0; sx < kSub; ++sx) {
                         const V s{p.x + ((static_cast<float>(sx) + 0.5f) / kSub - 0.5f) * px,
                                   p.y - ((static_cast<float>(sy) + 0.5f) / kSub - 0.5f) * px};
-                        if (Distance(sprite.shape, s) > 0) continue;
-                        sum += Shade(sprite.shape, s);
+                        if (Distance(shape, s) > 0) continue;
+                        sum += Shade(shape, s);
                         ++inside;
                     }
                 }
-                luma = inside > 0 ? sum / static_cast<float>(inside) : Shade(sprite.shape, p);
+                luma = inside > 0 ? sum / static_cast<float>(inside) : Shade(shape, p);
             }
             const std::uint32_t a = ToByte(alpha), l = ToByte(luma);
-            image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(n) +
-                         static_cast<std::size_t>(x)] = (a << 24) | (l << 16) | (l << 8) | l;
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(n) +
+                   static_cast<std::size_t>(x)] = (a << 24) | (l << 16) | (l << 8) | l;
         }
     }
+}
+
+}  // namespace
+
+SpriteImage SpriteRaster::Rasterize(Sprite sprite) {
+    SpriteImage image;
+    if (!sprite) return image;
+    const int n = TextureSize(sprite.size);
+    image.size = n;
+    image.pixels.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0x00FFFFFFu);
+    // Every pixel depends on its position only: bands of rows go to the machine's cores (the
+    // first sprites are made while the first frame waits for them), each the same pixels.
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band)
+        others.push_back(std::async(std::launch::async, RasterizeRows, sprite.shape, n,
+                                    n * band / bands, n * (band + 1) / bands, image.pixels.data()));
+    RasterizeRows(sprite.shape, n, 0, n / bands, image.pixels.data());
+    for (std::future<void>& band : others) band.get();
     return image;
 }
 

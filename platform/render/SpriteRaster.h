@@ -36,7 +36,8 @@ class SpriteRaster {
     }
 
     /// The sprite's pixels. None gives an empty image. Pure: the same value gives the same
-    /// pixels; costs milliseconds for a large sprite, so callers cache the result.
+    /// pixels; costs milliseconds for a large sprite (spread over up to 8 cores), so callers
+    /// cache the result. Any thread.
     static SpriteImage Rasterize(Sprite sprite);
 
     /// Fraction of the texture side that each nine-slice border takes; 0 for shapes stretched
