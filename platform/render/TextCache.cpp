@@ -26,11 +26,15 @@ TextTexture TextCache::Get(std::string_view text, int linePx, int wrapPx, TextAl
     if (linePx <= 0 || text.find_first_not_of(" \t\n") == std::string_view::npos) return {};
     if (wrapPx < 0) wrapPx = 0;
     const KeyView key{text, linePx, wrapPx, align};
-    if (auto it = m_index.find(key); it != m_index.end()) {
-        m_lru.splice(m_lru.begin(), m_lru, it->second);
-        return it->second->texture;
-    }
-    Entry entry{std::string(text), linePx, wrapPx, align, Render(text, linePx, wrapPx, align)};
+    if (auto it = m_index.find(key); it != m_index.end()) return Found(it->second);
+    const KeyView anyWrap{text, linePx, kAnyWrap, align};
+    const auto unbroken = wrapPx > 0 ? m_index.find(anyWrap) : m_index.end();
+    if (unbroken != m_index.end() && unbroken->second->fitsFrom <= wrapPx)
+        return Found(unbroken->second);
+    int fitsFrom = 0;
+    const TextTexture texture = Render(text, linePx, wrapPx, align, fitsFrom);
+    const bool anyWidth = fitsFrom > 0 && unbroken == m_index.end();
+    Entry entry{std::string(text), linePx, anyWidth ? kAnyWrap : wrapPx, align, texture, fitsFrom};
     m_lru.push_front(std::move(entry));
     m_index.emplace(m_lru.front().View(), m_lru.begin());
     while (m_lru.size() > m_capacity) {
@@ -42,7 +46,13 @@ TextTexture TextCache::Get(std::string_view text, int linePx, int wrapPx, TextAl
     return m_lru.front().texture;
 }
 
-TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, TextAlign align) {
+TextTexture TextCache::Found(Lru::iterator it) {
+    m_lru.splice(m_lru.begin(), m_lru, it);
+    return it->texture;
+}
+
+TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, TextAlign align,
+                              int& fitsFrom) {
     ++m_renders;
     auto fail = [this](const char* what) {
         if (!m_reported) std::fprintf(stderr, "[render] cannot draw a text: %s\n", what);
@@ -60,6 +70,11 @@ TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, Tex
         return w;
     };
     const std::vector<std::string> lines = TextLayout::BreakLines(text, wrapPx, measure);
+    if (wrapPx > 0 && lines == TextLayout::BreakLines(text, 0, measure)) {
+        // No line broken: any wrap at least as wide as the widest line lays it out so.
+        fitsFrom = 1;
+        for (const std::string& line : lines) fitsFrom = std::max(fitsFrom, measure(line));
+    }
 
     constexpr SDL_Color kWhite{255, 255, 255, 255};
     std::vector<SDL_Surface*> rendered(lines.size(), nullptr);

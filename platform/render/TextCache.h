@@ -4,6 +4,10 @@
 // changes the pixels: the string, the line height, the wrap width and the alignment. The cache
 // holds at most `capacity` textures and drops the least recently used, so a counter that
 // changes every frame costs one texture a frame and never grows the cache.
+//
+// A wrapped text that needed no break (a caption far narrower than its box) is kept for every
+// wrap width it fits in, not only the one it was asked with: a box whose width wobbles by a
+// pixel as it pops renders its text once.
 
 #include <SDL.h>
 
@@ -67,17 +71,25 @@ class TextCache {
             return h ^ static_cast<std::size_t>(k.align);
         }
     };
+    // The wrap width an entry is kept under when a wrap broke none of its lines; it then serves
+    // every wrap width from fitsFrom on.
+    static constexpr int kAnyWrap = -1;
     struct Entry {
         std::string text;
         int linePx;
         int wrapPx;
         TextAlign align;
         TextTexture texture;
+        int fitsFrom = 0;  // kAnyWrap entries: the widest line's width
         KeyView View() const { return {text, linePx, wrapPx, align}; }
     };
     using Lru = std::list<Entry>;
 
-    TextTexture Render(std::string_view text, int linePx, int wrapPx, TextAlign align);
+    TextTexture Found(Lru::iterator it);
+    /// The texture; with a wrap, `fitsFrom` becomes the widest line's width when the wrap broke
+    /// no line (else it stays 0).
+    TextTexture Render(std::string_view text, int linePx, int wrapPx, TextAlign align,
+                       int& fitsFrom);
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;

@@ -61,6 +61,25 @@ TEST_F(TextCacheFixture, WrappingMakesTheTextTallerAndNarrower) {
     EXPECT_GE(wrapped.height, 2 * 30);
 }
 
+// A wrapped text no wrap broke serves every wrap width it fits in (a box wobbling by a pixel);
+// a narrower wrap, or one that drops a trailing space, lays it out again.
+TEST_F(TextCacheFixture, TextNoWrapBrokeServesEveryWrapItFits) {
+    const TextTexture a = cache.Get("25F", 60, 500, TextAlign::Center);
+    ASSERT_NE(a.texture, nullptr);
+    EXPECT_EQ(cache.Get("25F", 60, 499, TextAlign::Center).texture, a.texture);
+    EXPECT_EQ(cache.Get("25F", 60, a.width, TextAlign::Center).texture, a.texture);
+    EXPECT_EQ(cache.renderCount(), 1u);
+    const TextTexture narrow = cache.Get("25F", 60, a.width / 3, TextAlign::Center);
+    EXPECT_NE(narrow.texture, a.texture);
+    EXPECT_GT(narrow.height, a.height) << "broken into lines";
+    EXPECT_EQ(cache.Get("25F", 60, 300, TextAlign::Center).texture, a.texture);
+
+    const TextTexture spaced = cache.Get("OK ", 60, 500, TextAlign::Center);
+    EXPECT_NE(cache.Get("OK ", 60, 0, TextAlign::Center).texture, spaced.texture)
+        << "unwrapped, it keeps its trailing space";
+    EXPECT_EQ(cache.renderCount(), 4u);
+}
+
 TEST_F(TextCacheFixture, NothingToDrawGivesNoTexture) {
     EXPECT_EQ(cache.Get("", 30, 0, TextAlign::Center).texture, nullptr);
     EXPECT_EQ(cache.Get("  \n ", 30, 0, TextAlign::Center).texture, nullptr);
