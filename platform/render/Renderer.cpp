@@ -483,8 +483,21 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
     }
     const int width = layout.width(), height = layout.height();
     if (width <= 0 || height <= 0) return true;  // nothing to fill
-    const bool tileCols = sliced && m_sprites.UniformMiddleColumns(sprite);
-    const bool tileRows = sliced && m_sprites.UniformMiddleRows(sprite);
+    bool tileCols = sliced && m_sprites.UniformMiddleColumns(sprite);
+    bool tileRows = sliced && m_sprites.UniformMiddleRows(sprite);
+    int strip = kStripWidth;
+    if (!sliced && m_sprites.Uniform(sprite) && (width > kFillTile || height > kFillTile)) {
+        // A large area of one colour (a full-screen backdrop): laid as the middle of a sliced
+        // sprite with no border, from one kept tile.
+        px = {px[0], px[0], px[1], px[1]};
+        py = {py[0], py[0], py[1], py[1]};
+        layout.sliced = true;
+        layout.cols = {0, layout.cols[0], 0};
+        layout.rows = {0, layout.rows[0], 0};
+        tileCols = width > kFillTile;
+        tileRows = height > kFillTile;
+        strip = kFillTile;
+    }
     if (!tileCols && !tileRows) return CopyLayout(layout, {px[0], py[0], width, height});
     // A sliced sprite whose middle repeats one column (row): each slice is kept on its own, a
     // middle one as a strip of one length laid side by side over the part on screen, so a bar
@@ -499,7 +512,7 @@ bool Renderer::DrawCached(Sprite sprite, bool sliced, SDL_Color color, const Scr
             const int h = layout.rows[static_cast<std::size_t>(row)];
             if (w <= 0 || h <= 0 || (skipMiddle && row == 1 && col == 1)) continue;
             const bool repeatX = col == 1 && tileCols, repeatY = row == 1 && tileRows;
-            const int tw = repeatX ? kStripWidth : w, th = repeatY ? kStripWidth : h;
+            const int tw = repeatX ? strip : w, th = repeatY ? strip : h;
             SpriteLayout slice{sprite, true, color, static_cast<std::int8_t>(row * 3 + col),
                                {},     {}};
             slice.cols[static_cast<std::size_t>(col)] = static_cast<std::int16_t>(tw);

@@ -64,6 +64,9 @@ class Renderer {
     static constexpr Color kDefaultBackground = Color::Bytes(0x16, 0x1A, 0x33);
     /// Width of the kept strip a wide sliced sprite's middle is laid from.
     static constexpr int kStripWidth = 128;
+    /// Side of the kept tile a large area of one colour is laid from (one that a layout the
+    /// cache does not keep yet can be stretched into, so a fading backdrop is drawn so too).
+    static constexpr int kFillTile = SpriteCache::kScratchWidth;
 
     /// Does not take the SDL renderer; it must outlive this object (the textures made here are
     /// destroyed with it).

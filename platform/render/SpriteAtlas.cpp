@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/render/SpriteRaster.h"
@@ -59,6 +60,11 @@ bool SpriteAtlas::UniformMiddleRows(Sprite sprite) const {
     return shape > 0 && shape < kSpriteShapeCount && m_uniformRows[Slot(sprite)];
 }
 
+bool SpriteAtlas::Uniform(Sprite sprite) const {
+    const int shape = static_cast<int>(sprite.shape);
+    return shape > 0 && shape < kSpriteShapeCount && m_uniform[Slot(sprite)];
+}
+
 bool SpriteAtlas::EmptyMiddle(Sprite sprite) const {
     const int shape = static_cast<int>(sprite.shape);
     return shape > 0 && shape < kSpriteShapeCount && m_emptyMiddle[Slot(sprite)];
@@ -90,6 +96,8 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     m_uniformColumns[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), false);
     m_uniformRows[slot] = MiddleAlike(image, SpriteRaster::TexelBorder(sprite), true);
     m_emptyMiddle[slot] = MiddleEmpty(image, SpriteRaster::TexelBorder(sprite));
+    m_uniform[slot] = std::all_of(image.pixels.begin(), image.pixels.end(),
+                                  [&](std::uint32_t p) { return p == image.pixels.front(); });
     return t;
 }
 

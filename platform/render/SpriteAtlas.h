@@ -30,6 +30,9 @@ class SpriteAtlas {
     /// rows of its middle row. False for shapes that are not sliced, and before Get made it.
     bool UniformMiddleColumns(Sprite sprite) const;
     bool UniformMiddleRows(Sprite sprite) const;
+    /// Whether every texel of the sprite is the same (a filled square), so that stretched to
+    /// any size it is one colour. False before Get made it.
+    bool Uniform(Sprite sprite) const;
     /// Whether the sprite's middle slice is fully transparent (an outline's), so drawing it
     /// changes nothing. False for shapes that are not sliced, and before Get made it.
     bool EmptyMiddle(Sprite sprite) const;
@@ -48,6 +51,7 @@ class SpriteAtlas {
     std::array<bool, kSlots> m_uniformColumns{};
     std::array<bool, kSlots> m_uniformRows{};
     std::array<bool, kSlots> m_emptyMiddle{};
+    std::array<bool, kSlots> m_uniform{};
     std::array<SpriteImage, kSlots> m_images;  // only those asked for
     std::string m_lastError;
 };

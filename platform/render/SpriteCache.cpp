@@ -112,14 +112,19 @@ SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
     if (w <= 0 || h <= 0 || w > kScratchWidth || h > kScratchHeight) return nullptr;
     const SDL_Color tint = layout.tint;
     const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    SDL_Texture*& scratch = m_scratch[(coloured ? 2u : 0u) + (tint.a != 255 ? 1u : 0u)];
+    const std::size_t kind = (coloured ? 2u : 0u) + (tint.a != 255 ? 1u : 0u);
+    SDL_Texture*& scratch = m_scratch[kind];
     if (!scratch) {
         scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     kScratchWidth, kScratchHeight);
         if (!scratch) return nullptr;
         SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
     }
-    if (!Compose(layout, SDL_Color{255, 255, 255, 255}, scratch)) return nullptr;
+    if (!(m_scratchHolds[kind] == layout)) {
+        m_scratchHolds[kind] = {};
+        if (!Compose(layout, SDL_Color{255, 255, 255, 255}, scratch)) return nullptr;
+        m_scratchHolds[kind] = layout;
+    }
     SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(scratch, tint.a);
     area = SDL_Rect{0, 0, w, h};

@@ -125,6 +125,9 @@ class SpriteCache {
     std::uint64_t m_made = 0;
     std::unordered_map<SpriteLayout, Entry, Hash> m_entries;
     std::array<SDL_Texture*, 4> m_scratch{};  // by tint kind, each made on first use
+    // What each holds, so a layout laid many times over (the tiles of a fading backdrop) is
+    // stretched once.
+    std::array<SpriteLayout, 4> m_scratchHolds{};
     std::array<Miss, kMissSlots> m_misses{};
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 
 using namespace engine;
@@ -210,6 +213,41 @@ TEST(SpriteCache, UnkeptLayoutsOfEveryTintShowATintedStretchedCopy) {
         cache.EndFrame();
     }
     EXPECT_EQ(Pixels(out), Pixels(direct));
+}
+
+// A backdrop of one colour larger than the output is laid from one kept tile, whether it stays
+// or fades (a tint the cache never keeps), and shows what a stretched, tinted copy shows.
+TEST(SpriteCache, LargeFillIsLaidFromOneTile) {
+    OffscreenTarget target, direct;
+    ASSERT_TRUE(target.ok() && direct.ok());
+    Scene scene("s");
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    GameObject& backdrop = ui::Picture(canvas, "backdrop", {SpriteShape::Square}, {7, -11},
+                                       {760, 1330}, Color::Bytes(40, 30, 80));
+    auto* image = backdrop.GetComponent<Image>();
+    Renderer laid(target.renderer());
+    SpriteAtlas directAtlas(direct.renderer());
+    for (int frame = 0; frame < 8; ++frame) {
+        if (frame >= SpriteCache::kKeepAfterFrames) image->color.a = 0.9f - 0.05f * frame;
+        laid.Draw(scene);
+        if (frame + 1 == SpriteCache::kKeepAfterFrames) {
+            const std::size_t tile = Renderer::kFillTile * Renderer::kFillTile * 4;
+            EXPECT_LE(laid.spriteCache().bytes(), tile);
+        }
+        const SDL_Color bg = {0x16, 0x1A, 0x33, 255};
+        SDL_SetRenderDrawColor(direct.renderer(), bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(direct.renderer());
+        SDL_Texture* square = directAtlas.Get({SpriteShape::Square});
+        SDL_SetTextureColorMod(square, 40, 30, 80);
+        SDL_SetTextureAlphaMod(
+            square, static_cast<Uint8>(std::lround(std::clamp(image->color.a, 0.0f, 1.0f) * 255)));
+        const SDL_Rect dst{360 + 7 - 380, 640 + 11 - 665, 760, 1330};
+        SDL_RenderCopy(direct.renderer(), square, nullptr, &dst);
+        int differing = 0;
+        const std::vector<std::uint32_t> a = Pixels(target), b = Pixels(direct);
+        for (std::size_t i = 0; i < a.size(); ++i) differing += ChannelDiff(a[i], b[i]) > 0;
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
 }
 
 TEST(SpriteCache, KeepsLayoutsThatComeBackButNotOnesThatKeepChanging) {
