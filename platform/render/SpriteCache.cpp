@@ -96,7 +96,7 @@ SDL_Texture* SpriteCache::Make(const SpriteLayout& layout, CopyPlan& plan) {
     SDL_Texture* t =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
-    if (!Compose(layout, layout.tint, t)) {
+    if (!Tint(layout, t) && !Compose(layout, layout.tint, t)) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
@@ -129,6 +129,21 @@ SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
     SDL_SetTextureAlphaMod(scratch, tint.a);
     area = SDL_Rect{0, 0, w, h};
     return scratch;
+}
+
+bool SpriteCache::Tint(const SpriteLayout& layout, SDL_Texture* target) {
+    // SDL stretches a tinted copy untinted into a surface it makes for the purpose, then tints
+    // it as it copies it on; the scratch texture serves as that surface.
+    SDL_Rect area{};
+    SDL_Texture* scratch = Stretch(layout, area);
+    if (!scratch) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) return false;
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    const bool copied = SDL_RenderCopy(m_renderer, scratch, &area, &area) == 0;
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(m_renderer, previous);
+    return copied;
 }
 
 CopyPlan SpriteCache::Plan(SDL_Texture* texture, int w, int h) {

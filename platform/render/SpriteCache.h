@@ -113,6 +113,9 @@ class SpriteCache {
     SDL_Texture* Make(const SpriteLayout& layout, CopyPlan& plan);
     /// How to lay a kept texture of w × h pixels, from its pixels.
     CopyPlan Plan(SDL_Texture* texture, int w, int h);
+    /// Lays the layout, tinted, unblended, at the target's top-left corner by way of a scratch
+    /// texture; false when it does not fit one.
+    bool Tint(const SpriteLayout& layout, SDL_Texture* target);
     /// Draws the layout's slices at the current target's top-left corner, tinted, unblended.
     bool Compose(const SpriteLayout& layout, SDL_Color tint, SDL_Texture* target);
     void EvictFor(std::size_t bytes);

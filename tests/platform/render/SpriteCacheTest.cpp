@@ -250,6 +250,46 @@ TEST(SpriteCache, LargeFillIsLaidFromOneTile) {
     }
 }
 
+// A kept texture holds what a tinted, stretched, unblended copy of the sprite holds, whatever
+// the tint: texel for texel.
+TEST(SpriteCache, KeptTextureHoldsTheTintedStretch) {
+    OffscreenTarget target(256, 256);
+    ASSERT_TRUE(target.ok());
+    SDL_Renderer* r = target.renderer();
+    SpriteAtlas atlas(r);
+    SpriteCache cache(r, atlas);
+    const auto read = [r](SDL_Texture* t, int w, int h) {
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h));
+        SDL_SetRenderTarget(r, t);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+        SDL_SetRenderTarget(r, nullptr);
+        return out;
+    };
+    const SDL_Color tints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {231, 52, 106, 255}, {80, 220, 255, 140}};
+    for (const SDL_Color tint : tints) {
+        const SpriteLayout l{{SpriteShape::Gem}, false, tint, -1, {77, 0, 0}, {53, 0, 0}};
+        SDL_Texture* kept = nullptr;
+        for (int frame = 0; frame < SpriteCache::kKeepAfterFrames; ++frame, cache.EndFrame())
+            kept = cache.Get(l);
+        ASSERT_NE(kept, nullptr);
+        SDL_Texture* direct =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 77, 53);
+        SDL_Texture* sprite = atlas.Get(l.sprite);
+        SDL_SetRenderTarget(r, direct);
+        SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(sprite, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sprite, tint.a);
+        SDL_RenderCopy(r, sprite, nullptr, nullptr);
+        SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(sprite, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sprite, 255);
+        EXPECT_EQ(read(kept, 77, 53), read(direct, 77, 53))
+            << int{tint.r} << " " << int{tint.g} << " " << int{tint.b} << " " << int{tint.a};
+        SDL_DestroyTexture(direct);
+    }
+}
+
 TEST(SpriteCache, KeepsLayoutsThatComeBackButNotOnesThatKeepChanging) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok());
