@@ -210,6 +210,7 @@ TEST_F(MixerAudioOutputTest, TwelveEffectsAtOnceNeverClip) {
         MixerAudioOutput output;
         output.Open();
         output.PlayOneShot(SoundSynth::Make("jumpSE"), 1.0f);
+        ASSERT_TRUE(output.WaitUntilOpen());
         ASSERT_NO_FATAL_FAILURE(WaitUntilQuiet());
     }
     EXPECT_NEAR(WrittenPeak(), std::pow(10.0f, SoundSynth::kPeakDbfs / 20.0f), 0.01f);
