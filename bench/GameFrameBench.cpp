@@ -93,6 +93,7 @@ void BM_ActivePlayDrawn(benchmark::State& state) {
         return;
     }
     engine::Renderer renderer(target.renderer());
+    renderer.DrawsInto(target.surface());  // as a window's software renderer is found to
     run.host().engine().SetDrawHook([&](engine::Scene& scene) {
         renderer.Draw(scene);
         SDL_RenderPresent(target.renderer());

@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "platform/render/FlatFill.h"
+#include "platform/render/SurfaceBlend.h"
 
 namespace engine {
 
 namespace {
 
 // What a band saves, in nanoseconds as measured on SDL's software renderer: blending costs about
-// 1 a pixel where the texture is opaque and 0.8 where it is clear, filling next to nothing; each
+// 1 a pixel where the texture is opaque, 0.8 where it is clear and 3 where it is half
+// transparent (less blended straight into the output's pixels), filling next to nothing; each
 // band's extra copies cost a few hundred.
-constexpr float kFillGain = 1.0f, kClearGain = 0.8f;
+constexpr float kOpaqueGain = 1.0f, kClearGain = 0.8f, kOverGain = 2.0f;
 constexpr float kFillCost = 400.0f, kClearCost = 250.0f;
 
 struct Choice {
@@ -28,14 +30,14 @@ CopyPlan::RowRuns CopyPlan::Runs(const std::uint32_t* row, int width) {
     RowRuns runs;
     int flatFrom = 0, clearFrom = 0;
     for (int x = 0; x <= width; ++x) {
-        const std::uint32_t p = x < width ? row[x] : 0x01000000u;  // ends both runs
-        if (p >> 24 != 255 || p != row[flatFrom]) {
-            if (x - flatFrom > runs.opaqueLast - runs.opaqueFirst && row[flatFrom] >> 24 == 255) {
-                runs.opaqueFirst = static_cast<std::int16_t>(flatFrom);
-                runs.opaqueLast = static_cast<std::int16_t>(x);
+        const std::uint32_t p = x < width ? row[x] : 0u;  // ends both runs
+        if (x == width || p != row[flatFrom]) {
+            if (x - flatFrom > runs.flatLast - runs.flatFirst && row[flatFrom] >> 24 != 0) {
+                runs.flatFirst = static_cast<std::int16_t>(flatFrom);
+                runs.flatLast = static_cast<std::int16_t>(x);
                 runs.colour = row[flatFrom];
             }
-            flatFrom = p >> 24 == 255 ? x : x + 1;
+            flatFrom = x;
         }
         if (p >> 24 != 0) {
             if (x - clearFrom > runs.clearLast - runs.clearFirst) {
@@ -58,15 +60,16 @@ CopyPlan CopyPlan::FromRows(const RowRuns* rows, int count, int width) {
         Choice& c = best[static_cast<std::size_t>(j)];
         c = {best[static_cast<std::size_t>(j - 1)].benefit, -1, false, 0};
         const std::uint32_t colour = rows[j - 1].colour;
+        const float fillGain = colour >> 24 == 255 ? kOpaqueGain : kOverGain;
         int f0 = 0, f1 = width, c0 = 0, c1 = width;
         for (int i = j - 1; i >= 0 && (f1 > f0 || c1 > c0); --i) {
             const RowRuns& r = rows[i];
             if (r.colour != colour) f1 = f0;
-            f0 = std::max<int>(f0, r.opaqueFirst), f1 = std::min<int>(f1, r.opaqueLast);
+            f0 = std::max<int>(f0, r.flatFirst), f1 = std::min<int>(f1, r.flatLast);
             c0 = std::max<int>(c0, r.clearFirst), c1 = std::min<int>(c1, r.clearLast);
             const float area = static_cast<float>(j - i);
             const float fill =
-                area * static_cast<float>(std::max(0, f1 - f0)) * kFillGain - kFillCost;
+                area * static_cast<float>(std::max(0, f1 - f0)) * fillGain - kFillCost;
             const float clear =
                 area * static_cast<float>(std::max(0, c1 - c0)) * kClearGain - kClearCost;
             const float own = std::max(fill, clear);
@@ -88,8 +91,8 @@ CopyPlan CopyPlan::FromRows(const RowRuns* rows, int count, int width) {
         int x0 = 0, x1 = width;
         for (int i = c.start; i < j; ++i) {
             const RowRuns& r = rows[i];
-            x0 = std::max<int>(x0, c.fill ? r.opaqueFirst : r.clearFirst);
-            x1 = std::min<int>(x1, c.fill ? r.opaqueLast : r.clearLast);
+            x0 = std::max<int>(x0, c.fill ? r.flatFirst : r.clearFirst);
+            x1 = std::min<int>(x1, c.fill ? r.flatLast : r.clearLast);
         }
         found[static_cast<std::size_t>(n++)] = {
             c.own, Band{c.start, static_cast<std::int16_t>(j), static_cast<std::int16_t>(x0),
@@ -107,7 +110,7 @@ CopyPlan CopyPlan::FromRows(const RowRuns* rows, int count, int width) {
 }
 
 void CopyPlan::Lay(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst,
-                   FlatFill& fill) const {
+                   FlatFill& fill, SDL_Surface* surface) const {
     auto blend = [&](int x, int y, int w, int h) {
         if (w <= 0 || h <= 0) return;
         const SDL_Rect part{x, y, w, h}, to{dst.x + x, dst.y + y, w, h};
@@ -118,14 +121,22 @@ void CopyPlan::Lay(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
         const Band& b = m_bands[static_cast<std::size_t>(i)];
         const int top = std::min<int>(b.top, dst.h), bottom = std::min<int>(b.bottom, dst.h);
         blend(0, y, dst.w, top - y);
+        y = std::max(y, bottom);
         const int left = std::min<int>(b.left, dst.w), right = std::min<int>(b.right, dst.w);
         const int rows = bottom - top;
+        const SDL_Rect middle{dst.x + left, dst.y + top, right - left, rows};
+        const bool opaque = b.fill >> 24 == 255, clear = b.fill == 0;
+        if (rows <= 0 || right <= left || (!opaque && !clear && !surface)) {
+            blend(0, top, dst.w, rows);
+            continue;
+        }
         blend(0, top, left, rows);
-        if (b.fill != 0 && right > left &&
-            !fill.Fill({dst.x + left, dst.y + top, right - left, rows}, b.fill))
-            blend(left, top, right - left, rows);
+        if (opaque && !fill.Fill(middle, b.fill)) blend(left, top, right - left, rows);
+        if (!opaque && !clear) {
+            SDL_RenderFlush(renderer);  // what was asked for is in the pixels
+            SurfaceBlend::Fill(surface, middle, b.fill);
+        }
         blend(right, top, dst.w - right, rows);
-        y = std::max(y, bottom);
     }
     blend(0, y, dst.w, dst.h - y);
 }

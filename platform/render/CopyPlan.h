@@ -6,7 +6,9 @@
 // unblended, or left out, and only the rest is blended. Blending a fully opaque pixel gives the
 // pixel itself and a fully clear one leaves the output as it was, so the picture is the one a
 // single blended copy gives. (A fill rather than an unblended copy: switching a texture's blend
-// mode makes SDL remap, and allocate for, its next copy.)
+// mode makes SDL remap, and allocate for, its next copy.) A band of one half-transparent colour
+// is blended straight into the output's pixels where the output is a software renderer's
+// surface (see SurfaceBlend.h).
 //
 // A plan is made once, from the texture's pixels when it is kept, and holds a few bands in place
 // (no heap).
@@ -26,17 +28,17 @@ class CopyPlan {
     /// The tallest texture a plan is made for; taller ones are blended whole.
     static constexpr int kMaxRows = 2048;
 
-    /// Rows [top, bottom) whose columns [left, right) are all the opaque ARGB colour `fill`
-    /// (filled), or all clear (skipped) when `fill` is 0.
+    /// Rows [top, bottom) whose columns [left, right) are all the ARGB colour `fill`, or all
+    /// clear (skipped) when `fill` is 0.
     struct Band {
         std::int16_t top = 0, bottom = 0, left = 0, right = 0;
         std::uint32_t fill = 0;
     };
-    /// The longest run of pixels of one opaque colour, and of clear pixels, in one row:
+    /// The longest run of pixels of one colour (not clear), and of clear pixels, in one row:
     /// [first, last) columns.
     struct RowRuns {
-        std::int16_t opaqueFirst = 0, opaqueLast = 0, clearFirst = 0, clearLast = 0;
-        std::uint32_t colour = 0;  // of the opaque run
+        std::int16_t flatFirst = 0, flatLast = 0, clearFirst = 0, clearLast = 0;
+        std::uint32_t colour = 0;  // of the one-colour run
     };
     /// The runs of a row of `width` ARGB8888 pixels (straight alpha).
     static RowRuns Runs(const std::uint32_t* row, int width);
@@ -46,9 +48,10 @@ class CopyPlan {
 
     /// Lays the texture's top-left dst.w × dst.h part at dst on the renderer's target, as one
     /// blended copy would: the rows outside the bands and the sides of each band blended, a
-    /// band's middle filled (by `fill`) or left out.
-    void Lay(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst,
-             FlatFill& fill) const;
+    /// band's middle filled (by `fill`, or blended into `surface`: the pixels the renderer
+    /// draws into, when it can be blended there) or left out.
+    void Lay(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, FlatFill& fill,
+             SDL_Surface* surface) const;
 
     int bandCount() const { return m_count; }
     const Band& band(int i) const { return m_bands[static_cast<std::size_t>(i)]; }

@@ -16,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRaster.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SurfaceBlend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -89,10 +90,16 @@ void Renderer::Draw(Scene& scene) {
     SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(m_sdl);
     if (output.x <= 0 || output.y <= 0) return;
+    SDL_Surface* pixels = m_surface ? m_surface : SurfaceBlend::WindowSurface(m_sdl);
+    m_direct = pixels && pixels->w == static_cast<int>(output.x) &&
+                       pixels->h == static_cast<int>(output.y) && SurfaceBlend::Works(pixels)
+                   ? pixels
+                   : nullptr;
     if (camera) DrawWorld(scene, camera, output);
 
     UISystem::CollectCanvases(scene, m_canvases);
     for (const Canvas* canvas : m_canvases) DrawCanvas(*canvas, mapping);
+    m_direct = nullptr;  // a panel's picture, drawn before the next clear, is drawn elsewhere
     m_cache.EndFrame();
 }
 
@@ -538,7 +545,7 @@ bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
     const SDL_Rect src{0, 0, dst.w, dst.h};
     const CopyPlan* plan = nullptr;
     if (SDL_Texture* t = m_cache.Get(layout, &plan)) {
-        plan->Lay(m_sdl, t, dst, m_flat);
+        plan->Lay(m_sdl, t, dst, m_flat, m_direct);
         return true;
     }
     SDL_Rect area{};

@@ -81,6 +81,11 @@ class Renderer {
     /// front-end calls SDL_RenderPresent, a screenshot reads the pixels instead.
     void Draw(Scene& scene);
 
+    /// The surface the SDL renderer draws the output into, when it is a software renderer on a
+    /// surface of its own (an OffscreenTarget's): some one-colour bands are then blended
+    /// straight into it. A software renderer's window surface is found without this.
+    void DrawsInto(SDL_Surface* surface) { m_surface = surface; }
+
     /// The output's size in pixels.
     Vector2 OutputSize() const;
     /// The canvas placement on the current output.
@@ -169,6 +174,8 @@ class Renderer {
     SpriteAtlas m_sprites;
     SpriteCache m_cache;
     FlatFill m_flat;  // the one-colour middles of kept sprites
+    SDL_Surface* m_surface = nullptr;  // see DrawsInto
+    SDL_Surface* m_direct = nullptr;   // the output's pixels while a frame is drawn, if usable
     RenderStats m_stats;
     std::vector<WorldItem> m_world;
     std::vector<Canvas*> m_canvases;

@@ -87,7 +87,7 @@ TEST(CopyPlan, LaysThePixelsOfOneBlendedCopy) {
          true},
         {"faint bar",
          {{SpriteShape::Bar}, true, {90, 96, 150, 71}, -1, {15, 200, 15}, {15, 0, 15}},
-         false,
+         true,
          false},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(CopyPlan, LaysThePixelsOfOneBlendedCopy) {
                 SDL_RenderCopy(r, t, &part, &dst);
                 const std::vector<std::uint32_t> once = Read(r);
                 PaintNoise(r, noise);
-                plan->Lay(r, t, dst, fill);
+                plan->Lay(r, t, dst, fill, onto ? nullptr : target.surface());
                 const std::vector<std::uint32_t> laid = Read(r);
                 int differing = 0;
                 for (std::size_t i = 0; i < once.size(); ++i) differing += once[i] != laid[i];
