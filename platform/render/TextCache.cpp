@@ -70,11 +70,6 @@ TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, Tex
         return w;
     };
     const std::vector<std::string> lines = TextLayout::BreakLines(text, wrapPx, measure);
-    if (wrapPx > 0 && lines == TextLayout::BreakLines(text, 0, measure)) {
-        // No line broken: any wrap at least as wide as the widest line lays it out so.
-        fitsFrom = 1;
-        for (const std::string& line : lines) fitsFrom = std::max(fitsFrom, measure(line));
-    }
 
     constexpr SDL_Color kWhite{255, 255, 255, 255};
     std::vector<SDL_Surface*> rendered(lines.size(), nullptr);
@@ -84,14 +79,30 @@ TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, Tex
         rendered[i] = TTF_RenderUTF8_Blended(font, lines[i].c_str(), kWhite);
         if (rendered[i]) width = std::max(width, rendered[i]->w);
     }
+    // No line broken: any wrap at least as wide as the widest line lays it out so (SDL_ttf
+    // sizes a line as it renders it, so that is the widest rendered line).
+    if (wrapPx > 0 && width > 0 && lines == TextLayout::BreakLines(text, 0, measure))
+        fitsFrom = width;
     const int lineSkip = TTF_FontLineSkip(font);
     const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     constexpr int kMaxSide = 8192;
 
     TextTexture result;
+    const auto upload = [&](SDL_Surface* pixels) {
+        result.texture = SDL_CreateTextureFromSurface(m_renderer, pixels);
+        if (!result.texture) return;
+        SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+        result.width = width;
+        result.height = height;
+    };
+    const SDL_Surface* only = lines.size() == 1 ? rendered[0] : nullptr;
     SDL_Surface* canvas = nullptr;
-    if (width > 0 && width <= kMaxSide && height <= kMaxSide)
+    if (only && only->w == width && only->h == height &&
+        only->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        upload(rendered[0]);  // one line filling the picture: the picture is that line
+    } else if (width > 0 && width <= kMaxSide && height <= kMaxSide) {
         canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
     if (canvas) {
         // Transparent white, so filtered edges never pick up a dark fringe.
         SDL_FillRect(canvas, nullptr, 0x00FFFFFFu);
@@ -105,12 +116,7 @@ TextTexture TextCache::Render(std::string_view text, int linePx, int wrapPx, Tex
             SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(line, nullptr, canvas, &dst);
         }
-        result.texture = SDL_CreateTextureFromSurface(m_renderer, canvas);
-        if (result.texture) {
-            SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-            result.width = width;
-            result.height = height;
-        }
+        upload(canvas);
         SDL_FreeSurface(canvas);
     }
     for (SDL_Surface* s : rendered)

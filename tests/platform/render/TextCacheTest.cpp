@@ -73,11 +73,13 @@ TEST_F(TextCacheFixture, TextNoWrapBrokeServesEveryWrapItFits) {
     EXPECT_NE(narrow.texture, a.texture);
     EXPECT_GT(narrow.height, a.height) << "broken into lines";
     EXPECT_EQ(cache.Get("25F", 60, 300, TextAlign::Center).texture, a.texture);
+    EXPECT_GT(cache.Get("25F", 60, a.width - 1, TextAlign::Center).height, a.height)
+        << "a pixel narrower than the text breaks it";
 
     const TextTexture spaced = cache.Get("OK ", 60, 500, TextAlign::Center);
     EXPECT_NE(cache.Get("OK ", 60, 0, TextAlign::Center).texture, spaced.texture)
         << "unwrapped, it keeps its trailing space";
-    EXPECT_EQ(cache.renderCount(), 4u);
+    EXPECT_EQ(cache.renderCount(), 5u);
 }
 
 TEST_F(TextCacheFixture, NothingToDrawGivesNoTexture) {
