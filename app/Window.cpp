@@ -66,7 +66,19 @@ class FrameLoop {
           m_window(window),
           m_sdlRenderer(sdlRenderer),
           m_renderer(sdlRenderer, std::move(fonts)) {
-        m_host.engine().SetDrawHook([this](engine::Scene& scene) { m_renderer.Draw(scene); });
+        // SDL's software renderer keeps the window's pixels between presents, so a frame that
+        // would draw what is shown already (a static screen) is neither drawn nor presented.
+        SDL_RendererInfo info{};
+        m_keepsPixels = SDL_GetRendererInfo(sdlRenderer, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m_host.engine().SetDrawHook([this](engine::Scene& scene) {
+            if (m_keepsPixels) {
+                m_drew = m_renderer.DrawIfChanged(scene) || m_drew;
+                return;
+            }
+            m_renderer.Draw(scene);
+            m_drew = true;
+        });
     }
     ~FrameLoop() { m_host.engine().SetDrawHook(nullptr); }
     FrameLoop(const FrameLoop&) = delete;
@@ -82,8 +94,9 @@ class FrameLoop {
         float frameSec = GameHost::kFixedStepSec;
         for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
             if (!PollEvents()) return;
+            m_drew = false;
             m_host.Step(frameSec);
-            SDL_RenderPresent(m_sdlRenderer);
+            if (m_drew) SDL_RenderPresent(m_sdlRenderer);
             // The device opens in the background once the first frame is on the screen.
             if (frame == 0) m_host.OpenSound();
             if (m_host.QuitRequested()) return;
@@ -106,6 +119,7 @@ class FrameLoop {
                     return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    m_renderer.Invalidate();  // exposed, resized, shown: drawn afresh
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
@@ -154,6 +168,8 @@ class FrameLoop {
     SDL_Window* m_window;
     SDL_Renderer* m_sdlRenderer;
     engine::Renderer m_renderer;
+    bool m_keepsPixels = false;  // the renderer's window keeps its pixels between presents
+    bool m_drew = false;         // this frame drew something to present
 };
 
 // What the first frame needs besides the window: the game (its save, services and loaded scene)

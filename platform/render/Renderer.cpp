@@ -63,6 +63,8 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary fonts)
     m_world.reserve(512);
     m_canvases.reserve(16);
     m_elements.reserve(512);
+    m_uiElements.reserve(512);
+    m_canvasEnds.reserve(16);
     m_ghosts.reserve(4);
 }
 
@@ -79,28 +81,75 @@ Vector2 Renderer::OutputSize() const {
 }
 
 void Renderer::Draw(Scene& scene) {
+    Frame(scene, false);
+}
+
+bool Renderer::DrawIfChanged(Scene& scene) {
+    // A closing panel's picture moves with the clock: such frames are always drawn.
+    const CloseGhosts* closing = scene.FindSystem<CloseGhosts>();
+    if (m_shown && m_still && !(closing && !closing->closing().empty())) {
+        Frame(scene, true);
+        if (m_hash == m_drawnHash) return false;
+    }
+    Frame(scene, false);
+    return true;
+}
+
+void Renderer::Note(const void* data, std::size_t bytes) {
+    // FNV-1a: what the frame is drawn from, byte by byte.
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) m_hash = (m_hash ^ p[i]) * 0x100000001B3ull;
+}
+
+void Renderer::Frame(Scene& scene, bool dry) {
+    const RenderStats stats = m_stats;
     m_stats = {};
+    m_dry = dry;
+    m_hash = 0xCBF29CE484222325ull;
+    m_exact = true;
     const Vector2 output = OutputSize();
     const CanvasMapping mapping = CanvasMapping::ForOutput(output);
     // Before the clear: a new ghost's picture is drawn on a target of its own.
-    if (output.x > 0 && output.y > 0) PrepareGhosts(scene, mapping, output);
+    if (!dry && output.x > 0 && output.y > 0) PrepareGhosts(scene, mapping, output);
     const Camera* camera = FirstActiveCamera(scene);
     const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : kDefaultBackground);
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(m_sdl);
-    if (output.x <= 0 || output.y <= 0) return;
-    SDL_Surface* pixels = m_surface ? m_surface : SurfaceBlend::WindowSurface(m_sdl);
-    m_direct = pixels && pixels->w == static_cast<int>(output.x) &&
-                       pixels->h == static_cast<int>(output.y) && SurfaceBlend::Works(pixels)
-                   ? pixels
-                   : nullptr;
-    if (camera) DrawWorld(scene, camera, output);
-
-    UISystem::CollectCanvases(scene, m_canvases);
-    for (const Canvas* canvas : m_canvases) DrawCanvas(*canvas, mapping);
+    Note(&output, sizeof output);
+    Note(&bg, sizeof bg);
+    if (!dry) {
+        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(m_sdl);
+        SDL_Surface* pixels = m_surface ? m_surface : SurfaceBlend::WindowSurface(m_sdl);
+        m_direct = pixels && pixels->w == static_cast<int>(output.x) &&
+                           pixels->h == static_cast<int>(output.y) && SurfaceBlend::Works(pixels)
+                       ? pixels
+                       : nullptr;
+    }
+    if (output.x > 0 && output.y > 0) {
+        UISystem::CollectCanvases(scene, m_canvases);
+        m_uiElements.clear();
+        m_canvasEnds.clear();
+        for (const Canvas* canvas : m_canvases) {
+            UISystem::CollectElements(*canvas, m_elements);
+            m_uiElements.insert(m_uiElements.end(), m_elements.begin(), m_elements.end());
+            m_canvasEnds.push_back(m_uiElements.size());
+        }
+        m_hidden = HiddenElements(mapping, output);
+        if (camera && m_hidden == 0) DrawWorld(scene, camera, output);
+        for (std::size_t i = 0; i < m_canvases.size(); ++i)
+            DrawCanvas(*m_canvases[i], mapping, i == 0 ? 0 : m_canvasEnds[i - 1], m_canvasEnds[i]);
+    }
+    m_dry = false;
+    if (dry) {
+        m_stats = stats;
+        return;
+    }
     m_direct = nullptr;  // a panel's picture, drawn before the next clear, is drawn elsewhere
     m_cache.EndFrame();
+    // A frame like the last one, every sprite in it kept: the next may be left as it is.
+    m_still = m_exact && m_hash == m_drawnHash;
+    m_drawnHash = m_hash;
+    m_shown = true;
 }
 
 // --- world ---
@@ -178,14 +227,40 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const ScreenAffine& view)
 
 // --- UI ---
 
-void Renderer::DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping) {
-    UISystem::CollectElements(canvas, m_elements);
+void Renderer::DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping, std::size_t first,
+                          std::size_t last) {
     const float dropPx = CloseGhost::kDropUnits * mapping.scale;
-    for (const GameObject* o : m_elements) {
+    for (std::size_t i = std::max(first, m_hidden); i < last; ++i) {
+        const GameObject* o = m_uiElements[i];
         if (m_liveGhosts > 0) DrawGhosts(canvas, o, dropPx);
         DrawElement(*o, mapping);
     }
-    if (m_liveGhosts > 0) DrawGhosts(canvas, nullptr, dropPx);
+    if (m_liveGhosts > 0 && last > m_hidden) DrawGhosts(canvas, nullptr, dropPx);
+}
+
+std::size_t Renderer::HiddenElements(const CanvasMapping& mapping, Vector2 output) {
+    // The last image that covers the whole output with one opaque colour (a full-screen
+    // panel's backdrop): what is drawn before it, the world and the elements under it, is not
+    // seen.
+    for (std::size_t i = m_uiElements.size(); i-- > 0;) {
+        const auto* image = m_uiElements[i]->GetComponent<Image>();
+        if (!image || !image->enabled() || !image->sprite || ToSdl(image->color).a != 255 ||
+            !m_sprites.Uniform(image->sprite))
+            continue;
+        const SpriteImage* texels = m_sprites.Image(image->sprite);
+        const auto* rt = image->GetComponent<RectTransform>();
+        if (!texels || texels->pixels.empty() || texels->pixels[0] >> 24 != 255 || !rt) continue;
+        // The pixels DrawImage fills, rounded as it rounds them.
+        const CanvasRect r = rt->Rect();
+        const float tx = mapping.offsetX + Canvas::kReferenceSize.x / 2 * mapping.scale;
+        const float ty = mapping.offsetY + Canvas::kReferenceSize.y / 2 * mapping.scale;
+        if (std::lround(mapping.scale * r.x + tx) <= 0 &&
+            std::lround(mapping.scale * (r.x + r.w) + tx) >= std::lround(output.x) &&
+            std::lround(ty - mapping.scale * (r.y + r.h)) <= 0 &&
+            std::lround(ty - mapping.scale * r.y) >= std::lround(output.y))
+            return i;
+    }
+    return 0;
 }
 
 void Renderer::DrawElement(const GameObject& o, const CanvasMapping& mapping) {
@@ -356,6 +431,7 @@ void Renderer::Capture(Ghost& ghost, const CloseGhost& owner, const CanvasMappin
 void Renderer::DrawGhosts(const Canvas& canvas, const GameObject* before, float dropPx) {
     for (const Ghost& g : m_ghosts) {
         if (!g.live || g.canvas != &canvas || g.before != before) continue;
+        m_exact = false;  // it fades with the clock
         const float t = std::clamp(
             static_cast<float>((Time::unscaledTime() - g.closedAt) / CloseGhost::kSeconds), 0.0f,
             1.0f);
@@ -403,8 +479,31 @@ void Renderer::DrawText(const Text& text, const CanvasMapping& mapping) {
     const int linePx = static_cast<int>(std::lround(text.fontSize * mapping.scale));
     const int wrapPx =
         text.wrap ? std::max(1, static_cast<int>(std::floor(r.w / sx * mapping.scale))) : 0;
+    const float place[] = {r.x,
+                           r.y,
+                           r.w,
+                           r.h,
+                           sx,
+                           sy,
+                           mapping.scale,
+                           mapping.offsetX,
+                           mapping.offsetY,
+                           text.color.r,
+                           text.color.g,
+                           text.color.b,
+                           text.color.a};
+    const int layout[] = {linePx, wrapPx, static_cast<int>(text.align)};
+    const std::size_t length = text.text().size();
+    Note(&length, sizeof length);
+    Note(text.text().data(), length);
+    Note(place, sizeof place);
+    Note(layout, sizeof layout);
+    if (m_dry) return;
     const TextTexture t = m_texts.Get(text.text(), linePx, wrapPx, text.align);
-    if (!t.texture) return;
+    if (!t.texture) {
+        m_exact = false;  // it may be there next time
+        return;
+    }
 
     const Vector2 topLeft = mapping.ToScreen({r.x, r.y + r.h});
     const float w = r.w * mapping.scale, h = r.h * mapping.scale;
@@ -436,6 +535,11 @@ bool AxisAligned(float a, float b, float c, float d) {
 
 void Renderer::DrawSprite(Sprite sprite, Color color, const ScreenAffine& m, float x0, float y0,
                           float w, float h, float bx, float by) {
+    const float shape[] = {color.r, color.g, color.b, color.a, m.a, m.b, m.c, m.d,
+                           m.tx,    m.ty,    x0,      y0,      w,   h,   bx,  by};
+    Note(&sprite, sizeof sprite);
+    Note(shape, sizeof shape);
+    if (m_dry) return;
     SDL_Texture* tex = m_sprites.Get(sprite);
     if (!tex || w == 0 || h == 0) return;
     const int n = SpriteRaster::TextureSize(sprite.size);
@@ -548,6 +652,7 @@ bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
         plan->Lay(m_sdl, t, dst, m_flat, m_direct);
         return true;
     }
+    m_exact = false;  // kept later, it may differ by a level: the frame is drawn again
     SDL_Rect area{};
     SDL_Texture* scratch = m_cache.Stretch(layout, area);
     if (!scratch) return false;

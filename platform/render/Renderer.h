@@ -86,6 +86,15 @@ class Renderer {
     /// straight into it. A software renderer's window surface is found without this.
     void DrawsInto(SDL_Surface* surface) { m_surface = surface; }
 
+    /// Draws as Draw does, unless the output already shows this frame: the last one drawn
+    /// here, drawn from the same sprites, texts, colours and places, every sprite of it kept
+    /// (so drawing it again gives the same pixels). Then it draws nothing and returns false.
+    /// For a software renderer's window, whose pixels stay between presents; call Invalidate
+    /// when they may not have (the window exposed, resized).
+    bool DrawIfChanged(Scene& scene);
+    /// The output may no longer show the last frame drawn: DrawIfChanged draws the next.
+    void Invalidate() { m_shown = false; }
+
     /// The output's size in pixels.
     Vector2 OutputSize() const;
     /// The canvas placement on the current output.
@@ -121,6 +130,9 @@ class Renderer {
         bool particles;
     };
 
+    /// A frame: drawn, or with `dry` only what it is drawn from noted (m_hash).
+    void Frame(Scene& scene, bool dry);
+    void Note(const void* data, std::size_t bytes);
     void DrawWorld(Scene& scene, const Camera* camera, Vector2 output);
     void CollectWorld(GameObject& o, int& sequence);
     void DrawSpriteRenderer(const SpriteRenderer& sr, const ScreenAffine& view);
@@ -143,7 +155,12 @@ class Renderer {
     void Capture(Ghost& ghost, const CloseGhost& owner, const CanvasMapping& mapping,
                  Vector2 output);
     void DrawGhosts(const Canvas& canvas, const GameObject* before, float dropPx);
-    void DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping);
+    /// The canvas's elements m_uiElements[first, last), but for those hidden.
+    void DrawCanvas(const Canvas& canvas, const CanvasMapping& mapping, std::size_t first,
+                    std::size_t last);
+    /// How many of m_uiElements (and with them the world) lie under one covering the output
+    /// with an opaque colour, so are not drawn.
+    std::size_t HiddenElements(const CanvasMapping& mapping, Vector2 output);
     void DrawElement(const GameObject& o, const CanvasMapping& mapping);
     void DrawImage(const Image& image, const CanvasMapping& mapping);
     void DrawText(const Text& text, const CanvasMapping& mapping);
@@ -173,13 +190,23 @@ class Renderer {
     TextCache m_texts;
     SpriteAtlas m_sprites;
     SpriteCache m_cache;
-    FlatFill m_flat;  // the one-colour middles of kept sprites
+    FlatFill m_flat;                   // the one-colour middles of kept sprites
     SDL_Surface* m_surface = nullptr;  // see DrawsInto
     SDL_Surface* m_direct = nullptr;   // the output's pixels while a frame is drawn, if usable
+    // What frames are drawn from (see DrawIfChanged).
+    bool m_dry = false;             // noting only
+    std::uint64_t m_hash = 0;       // of the frame being drawn or noted
+    std::uint64_t m_drawnHash = 0;  // of the last frame drawn
+    bool m_exact = true;            // every sprite of the frame came kept
+    bool m_still = false;           // the last frame drawn was the one before it again
+    bool m_shown = false;           // the output shows the last frame drawn
     RenderStats m_stats;
     std::vector<WorldItem> m_world;
     std::vector<Canvas*> m_canvases;
     std::vector<GameObject*> m_elements;
+    std::vector<GameObject*> m_uiElements;  // every canvas's, in drawing order
+    std::vector<std::size_t> m_canvasEnds;  // where each canvas's end in m_uiElements
+    std::size_t m_hidden = 0;               // m_uiElements not drawn, and the world with them
     std::vector<Ghost> m_ghosts;
     int m_liveGhosts = 0;
     static constexpr int kTurnedStep = 64;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SavePng.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "tests/platform/render/PixelProbe.h"
 
@@ -321,4 +324,110 @@ TEST_F(TextDrawing, TextChangingEveryFrameKeepsTheCacheBounded) {
     }
     EXPECT_EQ(renderer->texts().size(), cap);
     EXPECT_EQ(renderer->texts().renderCount(), cap + 50);
+}
+
+// A window's static screen is drawn until its sprites are kept and then left as it is shown;
+// any change to what it shows (a text, a colour, an object switched off, a panel opening, a
+// sprite moving) draws it again, and each time the output holds what a fresh drawing gives.
+TEST_F(RenderFixture, UnchangedFrameIsLeftAsShownAndAnyChangeDrawsAgain) {
+    AddCamera();
+    GameObject& box = AddSprite("box", {SpriteShape::RoundRect}, {1, 2}, {3, 2}, kGreen);
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    GameObject& label = ui::Label(canvas, "label", "DAILY BONUS", {0, 300}, {600, 100}, 60);
+    GameObject& card = ui::Picture(canvas, "card", {SpriteShape::RoundRect}, {0, -200}, {400, 300},
+                                   Color::Bytes(30, 34, 70));
+    GameObject& panel = ui::Picture(canvas, "panel", {SpriteShape::RoundFrame}, {0, 0}, {500, 500},
+                                    Color::Bytes(209, 0, 255));
+    panel.SetActive(false);
+
+    // Frames drawn until the next one is left as shown (at most 20).
+    auto drawsUntilStill = [&] {
+        int drawn = 0;
+        while (drawn < 20 && renderer->DrawIfChanged(scene)) ++drawn;
+        return drawn;
+    };
+    auto freshPixels = [&] {
+        const SDL_Surface* s = target.surface();
+        auto pixels = [s] {
+            const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+            return std::vector<std::uint8_t>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+        };
+        const std::vector<std::uint8_t> shown = pixels();
+        Renderer fresh(target.renderer());
+        for (int frame = 0; frame < SpriteCache::kKeepAfterFrames; ++frame) fresh.Draw(scene);
+        return shown == pixels();
+    };
+    EXPECT_GE(drawsUntilStill(), SpriteCache::kKeepAfterFrames);
+    EXPECT_LT(drawsUntilStill(), 1) << "nothing changed";
+    EXPECT_TRUE(freshPixels());
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a text", [&] { label.GetComponent<Text>()->SetText("DAILY PRIZE"); }},
+        {"a colour", [&] { card.GetComponent<Image>()->color = ToColor(kYellow); }},
+        {"an object off", [&] { box.SetActive(false); }},
+        {"a panel opening", [&] { panel.SetActive(true); }},
+        {"a sprite moving",
+         [&] {
+             card.transform().SetLocalPosition({3, -200, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        EXPECT_GE(drawsUntilStill(), 1) << c.what;
+        EXPECT_TRUE(freshPixels()) << c.what;
+        renderer->Draw(scene);  // the fresh renderers drew over its output
+        EXPECT_LT(drawsUntilStill(), 2) << c.what;
+    }
+    renderer->Invalidate();
+    EXPECT_TRUE(renderer->DrawIfChanged(scene)) << "the window's pixels may be lost";
+}
+
+// A full-screen panel of one opaque colour hides what lies under it: the world moving behind it
+// changes nothing shown, so the frame is left as shown; a see-through panel hides nothing. The
+// output always holds what a fresh drawing gives.
+TEST_F(RenderFixture, WorldUnderAnOpaqueFullScreenPanelIsNotDrawn) {
+    AddCamera();
+    GameObject& box = AddSprite("box", {SpriteShape::RoundRect}, {1, 2}, {3, 2}, kGreen);
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    GameObject& panel = ui::Picture(canvas, "panel", {SpriteShape::Square}, {0, 0}, {720, 1280},
+                                    Color::Bytes(30, 34, 70));
+    ui::Label(panel, "title", "DAILY BONUS", {0, 300}, {600, 100}, 60);
+    auto moveBox = [&, x = 0.0f]() mutable {
+        x += 0.1f;
+        box.transform().SetLocalPosition({x, 2, 0});
+    };
+    auto drawnOf = [&](int frames) {
+        int drawn = 0;
+        for (int f = 0; f < frames; ++f) {
+            moveBox();
+            drawn += renderer->DrawIfChanged(scene);
+        }
+        return drawn;
+    };
+    auto pixels = [&] {
+        const SDL_Surface* s = target.surface();
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+        return std::vector<std::uint8_t>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+    };
+    auto fresh = [&] {
+        Renderer other(target.renderer());
+        for (int frame = 0; frame < SpriteCache::kKeepAfterFrames; ++frame) other.Draw(scene);
+        return pixels();
+    };
+
+    drawnOf(10);
+    EXPECT_EQ(drawnOf(10), 0) << "the box moves behind the panel";
+    const std::vector<std::uint8_t> shown = pixels();
+    EXPECT_EQ(shown, fresh());
+
+    panel.GetComponent<Image>()->color = {30 / 255.0f, 34 / 255.0f, 70 / 255.0f, 0.9f};
+    renderer->Invalidate();
+    EXPECT_EQ(drawnOf(10), 10) << "seen through, the box moves in sight";
+    const std::vector<std::uint8_t> through = pixels();
+    EXPECT_EQ(through, fresh());
+    EXPECT_NE(through, shown);
 }
