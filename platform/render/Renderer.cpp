@@ -652,6 +652,11 @@ bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
         plan->Lay(m_sdl, t, dst, m_flat, m_direct);
         return true;
     }
+    // Not kept (yet): one opaque colour is a fill, the pixels its kept texture would give;
+    // anything else a tinted copy of a stretch.
+    std::uint32_t colour = 0;
+    if (m_cache.OneColour(layout, colour) && colour >> 24 == 255 && m_flat.Fill(dst, colour))
+        return true;
     m_exact = false;  // kept later, it may differ by a level: the frame is drawn again
     SDL_Rect area{};
     SDL_Texture* scratch = m_cache.Stretch(layout, area);

@@ -70,6 +70,13 @@ bool SpriteAtlas::EmptyMiddle(Sprite sprite) const {
     return shape > 0 && shape < kSpriteShapeCount && m_emptyMiddle[Slot(sprite)];
 }
 
+bool SpriteAtlas::OneColourMiddle(Sprite sprite, std::uint32_t& argb) const {
+    if (!Uniform(sprite) && !(UniformMiddleColumns(sprite) && UniformMiddleRows(sprite)))
+        return false;
+    argb = m_centre[Slot(sprite)];
+    return true;
+}
+
 SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     if (!sprite) return nullptr;
     const int shape = static_cast<int>(sprite.shape);
@@ -98,6 +105,8 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     m_emptyMiddle[slot] = MiddleEmpty(image, SpriteRaster::TexelBorder(sprite));
     m_uniform[slot] = std::all_of(image.pixels.begin(), image.pixels.end(),
                                   [&](std::uint32_t p) { return p == image.pixels.front(); });
+    const std::size_t centre = static_cast<std::size_t>(image.size / 2);
+    m_centre[slot] = image.pixels[centre * static_cast<std::size_t>(image.size) + centre];
     return t;
 }
 

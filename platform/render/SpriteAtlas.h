@@ -3,6 +3,7 @@
 // rasterised once, on first use, and kept until the atlas goes.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/render/SpriteRaster.h"
@@ -36,6 +37,10 @@ class SpriteAtlas {
     /// Whether the sprite's middle slice is fully transparent (an outline's), so drawing it
     /// changes nothing. False for shapes that are not sliced, and before Get made it.
     bool EmptyMiddle(Sprite sprite) const;
+    /// Whether the sprite's middle slice, stretched to any size, is one colour (the whole
+    /// sprite's for a one-colour sprite), and that texel (ARGB, straight alpha). False before
+    /// Get made it.
+    bool OneColourMiddle(Sprite sprite, std::uint32_t& argb) const;
     /// The sprite's texels (as its texture holds them), kept from the first call on, for
     /// drawing it turned on the CPU; nullptr for None or when Get cannot make it.
     const SpriteImage* Image(Sprite sprite);
@@ -52,7 +57,8 @@ class SpriteAtlas {
     std::array<bool, kSlots> m_uniformRows{};
     std::array<bool, kSlots> m_emptyMiddle{};
     std::array<bool, kSlots> m_uniform{};
-    std::array<SpriteImage, kSlots> m_images;  // only those asked for
+    std::array<std::uint32_t, kSlots> m_centre{};  // the texel at the middle
+    std::array<SpriteImage, kSlots> m_images;      // only those asked for
     std::string m_lastError;
 };
 

@@ -131,6 +131,17 @@ SDL_Texture* SpriteCache::Stretch(const SpriteLayout& layout, SDL_Rect& area) {
     return scratch;
 }
 
+bool SpriteCache::OneColour(const SpriteLayout& layout, std::uint32_t& argb) const {
+    std::uint32_t texel = 0;
+    if (!m_atlas.OneColourMiddle(layout.sprite, texel)) return false;
+    if (!m_atlas.Uniform(layout.sprite) && !(layout.sliced && layout.part == 4)) return false;
+    const SDL_Color t = layout.tint;
+    const auto mod = [](std::uint32_t channel, std::uint32_t by) { return channel * by / 255; };
+    argb = mod(texel >> 24, t.a) << 24 | mod((texel >> 16) & 0xFF, t.r) << 16 |
+           mod((texel >> 8) & 0xFF, t.g) << 8 | mod(texel & 0xFF, t.b);
+    return true;
+}
+
 bool SpriteCache::Tint(const SpriteLayout& layout, SDL_Texture* target) {
     // SDL stretches a tinted copy untinted into a surface it makes for the purpose, then tints
     // it as it copies it on; the scratch texture serves as that surface.

@@ -82,6 +82,10 @@ class SpriteCache {
     /// colour and alpha modulation set to the layout's tint (copy it out as it is; valid until
     /// the next call), or nullptr when it does not fit there.
     SDL_Texture* Stretch(const SpriteLayout& layout, SDL_Rect& area);
+    /// Whether every pixel of the layout is one colour, and that colour (ARGB, straight alpha,
+    /// tinted as SDL tints a copy): a one-colour sprite, or the middle slice of one whose middle
+    /// is one colour. Such a layout needs no scratch texture to be drawn.
+    bool OneColour(const SpriteLayout& layout, std::uint32_t& argb) const;
     /// A frame ends.
     void EndFrame() { ++m_frame; }
 

@@ -215,6 +215,70 @@ TEST(SpriteCache, UnkeptLayoutsOfEveryTintShowATintedStretchedCopy) {
     EXPECT_EQ(Pixels(out), Pixels(direct));
 }
 
+// A layout said to be one colour (a one-colour sprite, the middle of a panel or a bar) is drawn
+// unkept without a scratch texture; its colour is what every pixel of its tinted stretch holds.
+// Layouts that are not one colour are not taken for one.
+TEST(SpriteCache, OneColourLayoutsHoldTheirColourEverywhere) {
+    OffscreenTarget target(256, 256);
+    ASSERT_TRUE(target.ok());
+    SDL_Renderer* r = target.renderer();
+    SpriteAtlas atlas(r);
+    SpriteCache cache(r, atlas);
+    SDL_Texture* copy =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 192, 192);
+    ASSERT_NE(copy, nullptr);
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {22, 26, 51, 255}, {6, 8, 20, 220}};
+    struct Case {
+        SpriteLayout layout;
+        bool oneColour;
+    };
+    const auto slice = [](SpriteShape shape, SpriteSize size, std::int8_t part, std::int16_t w,
+                          std::int16_t h) {
+        SpriteLayout l{{shape, size}, true, {}, part, {}, {}};
+        l.cols[static_cast<std::size_t>(part % 3)] = w;
+        l.rows[static_cast<std::size_t>(part / 3)] = h;
+        return l;
+    };
+    const Case cases[] = {
+        {{{SpriteShape::Square}, false, {}, -1, {45, 0, 0}, {96, 0, 0}}, true},
+        {slice(SpriteShape::Square, SpriteSize::Large, 4, 192, 192), true},
+        {slice(SpriteShape::RoundRect, SpriteSize::Large, 4, 128, 128), true},
+        {slice(SpriteShape::RoundRect, SpriteSize::Small, 4, 61, 17), true},
+        {slice(SpriteShape::Bar, SpriteSize::Large, 4, 128, 15), true},
+        {slice(SpriteShape::RoundRect, SpriteSize::Large, 3, 26, 128), false},
+        {slice(SpriteShape::Frame, SpriteSize::Large, 4, 128, 128), true},  // clear
+        {{{SpriteShape::Circle}, false, {}, -1, {84, 0, 0}, {84, 0, 0}}, false},
+        {{{SpriteShape::RoundRect}, true, {}, -1, {26, 128, 26}, {26, 128, 26}}, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(atlas.Get(c.layout.sprite), nullptr);
+        for (const SDL_Color tint : tints) {
+            SpriteLayout l = c.layout;
+            l.tint = tint;
+            std::uint32_t colour = 0;
+            const bool one = cache.OneColour(l, colour);
+            EXPECT_EQ(one, c.oneColour)
+                << static_cast<int>(l.sprite.shape) << " part " << int{l.part};
+            if (!one) continue;
+            SDL_Rect area{};
+            SDL_Texture* scratch = cache.Stretch(l, area);
+            ASSERT_NE(scratch, nullptr);
+            SDL_SetRenderTarget(r, copy);
+            SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(r, scratch, &area, &area);
+            SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w * area.h));
+            SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4);
+            SDL_SetRenderTarget(r, nullptr);
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), colour),
+                      static_cast<std::ptrdiff_t>(pixels.size()))
+                << static_cast<int>(l.sprite.shape) << " tint " << int{tint.r} << "," << int{tint.g}
+                << "," << int{tint.b} << "," << int{tint.a};
+        }
+    }
+    SDL_DestroyTexture(copy);
+}
+
 // A backdrop of one colour larger than the output is laid from one kept tile, whether it stays
 // or fades (a tint the cache never keeps), and shows what a stretched, tinted copy shows.
 TEST(SpriteCache, LargeFillIsLaidFromOneTile) {
