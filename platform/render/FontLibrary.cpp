@@ -139,10 +139,12 @@ TTF_Font* FontLibrary::Get(FontFace face, int linePx) {
     }
     TTF_Font* font = Open(info, pointSize);
     if (!font) return nullptr;
-    if (m_open.size() >= kMaxOpen) {
-        auto oldest = std::min_element(
-            m_open.begin(), m_open.end(),
-            [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; });
+    const auto sameFace = [face](const OpenFont& f) { return f.face == face; };
+    if (std::count_if(m_open.begin(), m_open.end(), sameFace) >= kMaxOpenPerFace) {
+        auto oldest = m_open.end();
+        for (auto it = m_open.begin(); it != m_open.end(); ++it)
+            if (sameFace(*it) && (oldest == m_open.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
         TTF_CloseFont(oldest->font);
         m_open.erase(oldest);
     }

@@ -39,7 +39,9 @@ class FontLibrary {
     const std::string& Family(FontFace face) const { return Info(face).family; }
 
     /// That face sized so a line is about linePx pixels high, opened on first use and kept
-    /// among the most recently used few; nullptr when it cannot be opened (reported once).
+    /// among that face's most recently used few; nullptr when it cannot be opened (reported
+    /// once). Each open size holds its own copy of the face's tables and shaping data (about
+    /// 170 KiB), so only the sizes in use stay open: a screen alternates between two or three.
     TTF_Font* Get(FontFace face, int linePx);
     int openFontCount() const { return static_cast<int>(m_open.size()); }
 
@@ -62,7 +64,7 @@ class FontLibrary {
         TTF_Font* font;
         std::uint64_t lastUse;
     };
-    static constexpr std::size_t kMaxOpen = 16;
+    static constexpr int kMaxOpenPerFace = 3;
 
     const FaceInfo& Info(FontFace face) const {
         return face == FontFace::Hangul ? m_hangul : m_latin;

@@ -48,9 +48,23 @@ TEST(FontLibrary, LocateRefusesAnotherFamilyWhenAskedForOne) {
     EXPECT_EQ(fonts.Locate("DejaVu Sans:bold", true, U'\uAC00'), "");
 }
 
-TEST(FontLibrary, KeepsOnlyAFewSizesOpen) {
+TEST(FontLibrary, KeepsOnlyTheFewSizesInUseOpen) {
     RenderContext context;
     FontLibrary fonts;
     for (int px = 10; px < 60; ++px) ASSERT_NE(fonts.Get(FontFace::Latin, px), nullptr);
-    EXPECT_LE(fonts.openFontCount(), 16);
+    EXPECT_LE(fonts.openFontCount(), 3);
+
+    // Sizes a screen alternates between stay open (re-opening one costs time and heap calls),
+    // and one face's sizes never push out the other's.
+    TTF_Font* small = fonts.Get(FontFace::Latin, 24);
+    TTF_Font* large = fonts.Get(FontFace::Latin, 89);
+    TTF_Font* hangul = fonts.Get(FontFace::Hangul, 34);
+    ASSERT_TRUE(small && large && hangul);
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(fonts.Get(FontFace::Latin, 24), small);
+        EXPECT_EQ(fonts.Get(FontFace::Hangul, 36 + round), fonts.Get(FontFace::Hangul, 36 + round));
+        EXPECT_EQ(fonts.Get(FontFace::Latin, 89), large);
+    }
+    EXPECT_NEAR(TTF_FontLineSkip(small), 24, 1.5);
+    EXPECT_NEAR(TTF_FontLineSkip(large), 89, 1.5);
 }
