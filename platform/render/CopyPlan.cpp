@@ -131,10 +131,14 @@ void CopyPlan::Lay(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
             continue;
         }
         blend(0, top, left, rows);
-        if (opaque && !fill.Fill(middle, b.fill)) blend(left, top, right - left, rows);
-        if (!opaque && !clear) {
+        if (surface && !clear) {
             SDL_RenderFlush(renderer);  // what was asked for is in the pixels
-            SurfaceBlend::Fill(surface, middle, b.fill);
+            if (opaque)
+                SurfaceBlend::Paint(surface, middle, b.fill & 0xFFFFFFu);
+            else
+                SurfaceBlend::Fill(surface, middle, b.fill);
+        } else if (opaque && !fill.Fill(middle, b.fill)) {
+            blend(left, top, right - left, rows);
         }
         blend(right, top, dst.w - right, rows);
     }

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -75,17 +79,54 @@ bool SurfaceBlend::Works(const SDL_Surface* surface) {
            surface->format->format == SDL_PIXELFORMAT_RGB888 && same;
 }
 
+namespace {
+
+// The surface's rows [y0, y1), columns [x0, x1) of `rect` clipped to it; false when none.
+bool Clip(const SDL_Surface* surface, const SDL_Rect& rect, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    x1 = std::min(rect.x + rect.w, surface->w), y1 = std::min(rect.y + rect.h, surface->h);
+    return x0 < x1 && y0 < y1;
+}
+
+std::uint32_t* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+}
+
+}  // namespace
+
 void SurfaceBlend::Fill(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t argb) {
-    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
-    const int x1 = std::min(rect.x + rect.w, surface->w),
-              y1 = std::min(rect.y + rect.h, surface->h);
-    if (x0 >= x1 || y0 >= y1) return;
+    int x0, y0, x1, y1;
+    if (!Clip(surface, rect, x0, y0, x1, y1)) return;
     const std::uint32_t source = SourceTerm(argb), inverse = 255 - (argb >> 24);
+#ifdef __SSE2__
+    // Four pixels at a time, a channel a 16-bit lane: the same sums as Over.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i by = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i add = _mm_set1_epi32(static_cast<int>(source));
+#endif
     for (int y = y0; y < y1; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = x0; x < x1; ++x) row[x] = Over(row[x], source, inverse);
+        std::uint32_t* row = Row(surface, y);
+        int x = x0;
+#ifdef __SSE2__
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), by), 8);
+            const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), by), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+        }
+#endif
+        for (; x < x1; ++x) row[x] = Over(row[x], source, inverse);
+    }
+}
+
+void SurfaceBlend::Paint(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t rgb) {
+    int x0, y0, x1, y1;
+    if (!Clip(surface, rect, x0, y0, x1, y1)) return;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = Row(surface, y);
+        std::fill(row + x0, row + x1, 0xFF000000u | rgb);
     }
 }
 

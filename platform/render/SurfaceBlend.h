@@ -1,6 +1,6 @@
 #pragma once
-// One half-transparent colour blended over a rectangle of the output straight in memory, where
-// the output is a software renderer's 32-bit XRGB surface. SDL's software blitter blends a
+// One colour laid over a rectangle of the output straight in memory, where the output is a
+// software renderer's 32-bit XRGB surface. SDL's software blitter blends a
 // copy pixel by pixel through a general loop (about 3 ns a pixel here); a band of one colour
 // (a faint bar's middle) needs only two multiplications a pixel, done here with SDL's own
 // rounding, so the pixels are the ones its blended copy gives. Before first use, a sample of
@@ -24,6 +24,9 @@ class SurfaceBlend {
     /// Blends the ARGB colour `argb` (alpha 1 to 254) over `rect` clipped to the surface, as
     /// SDL blends a copy of a texture of that colour.
     static void Fill(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t argb);
+    /// Paints `rect` clipped to the surface the RGB colour `rgb` (opaque): what a copy of an
+    /// opaque texture of that colour gives.
+    static void Paint(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t rgb);
 };
 
 }  // namespace engine

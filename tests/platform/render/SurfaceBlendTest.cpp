@@ -54,7 +54,8 @@ TEST(SurfaceBlend, GivesTheBlendedCopysPixelsForEveryAlphaAndLevel) {
             SDL_RenderCopy(target.renderer(), colour, nullptr, nullptr);
             SDL_Surface* copy = SDL_DuplicateSurface(out);
             SDL_BlitSurface(under, nullptr, out, nullptr);
-            SurfaceBlend::Fill(out, {0, 0, 256, 256}, argb);
+            SurfaceBlend::Fill(out, {0, 0, 3, 256}, argb);    // pixel by pixel
+            SurfaceBlend::Fill(out, {3, 0, 253, 256}, argb);  // four at a time, and the rest
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < 256; ++x) wrong += At(copy, x, y) != At(out, x, y);
             SDL_FreeSurface(copy);
