@@ -4,13 +4,13 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
+#include "app/StdioStream.h"
 #include "app/Window.h"
 
 namespace {
@@ -25,8 +25,9 @@ int RunWindowless(const app::Options& options) {
     const app::ScenarioRunner::Start start{options.scene, options.FramesBeforeScript()};
     if (options.script) {
         // The runner loads the scene itself, after the script's `set` lines changed the save.
-        const int code =
-            app::ScenarioRunner(host, std::cout, std::cerr).RunFile(*options.script, start);
+        app::StdioStream out(stdout);
+        app::StdioStream err(stderr);
+        const int code = app::ScenarioRunner(host, out, err).RunFile(*options.script, start);
         if (code != app::ScenarioRunner::kPassed) return code;
     } else {
         host.LoadScene(start.scene);
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << app::Options::Usage() << '\n' << app::ScenarioRunner::Commands();
+        app::StdioStream(stdout) << app::Options::Usage() << '\n'
+                                 << app::ScenarioRunner::Commands();
         return 0;
     }
     int code = 1;
