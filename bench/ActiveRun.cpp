@@ -49,7 +49,7 @@ bool Fits(const CarriedPiece& piece) {
 
 }  // namespace
 
-ActiveRun::ActiveRun() : m_host(Options()) {
+ActiveRun::ActiveRun(Player player) : m_host(Options()), m_player(player) {
     engine::SecurePrefs::SetInt("daycheck", 2);  // the headless date is the 1st: bonus taken
     // The item tutorial done: once a run passes floor 10 the items open, and the tutorial would
     // hide the jump control from the next run on.
@@ -122,7 +122,7 @@ bool ActiveRun::Step() {
         StartRun();
         return false;
     }
-    if (m_touch && WantsJump()) {
+    if (m_player == Player::Jumping && m_touch && WantsJump()) {
         m_touch->Press();
         ++m_jumps;
     }

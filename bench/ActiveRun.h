@@ -18,9 +18,11 @@ namespace bench {
 
 class ActiveRun {
   public:
+    enum class Player { Jumping, Standing };
+
     /// A fresh save folder, seed 7, the daily bonus of the day and the item tutorial taken;
     /// runs up to the first frame of play.
-    ActiveRun();
+    explicit ActiveRun(Player player = Player::Jumping);
 
     /// A headless run in a new save folder, seed 7.
     static app::Options Options();
@@ -43,6 +45,7 @@ class ActiveRun {
     bool WantsJump();
 
     app::GameHost m_host;
+    Player m_player;
     engine::GameObject* m_box = nullptr;
     engine::Button* m_touch = nullptr;
     long m_jumps = 0;

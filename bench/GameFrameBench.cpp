@@ -5,6 +5,8 @@
 //  - ActivePlayDrawn: the same frame drawn on the 720 × 1280 software renderer and presented,
 //    each iteration also drawing one bare frame, so `x_bare` is the ratio of the two measured
 //    side by side (CPU time of this thread);
+//  - StandingStart: the same drawn frame at the start of a run, the box standing on the first
+//    line at floor 1 and the rising background shapes on screen (the player never jumps);
 //  - StartUpToFirstFrame: a new game up to its first drawn frame of the scene "game".
 // heap/frame counts every C allocator call (malloc, calloc, realloc, aligned) of a steady frame.
 // A run that ends despite the player is started again outside the figures (`restarts`). Run each
@@ -84,8 +86,9 @@ void BM_ActivePlayHeadless(benchmark::State& state) {
 // starts from the class-level state the first left behind.
 BENCHMARK(BM_ActivePlayHeadless)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
-void BM_ActivePlayDrawn(benchmark::State& state) {
-    bench::ActiveRun run;
+// A drawn frame of the run as `player` plays it, each iteration also drawing one bare frame.
+void DrawnFrames(benchmark::State& state, bench::ActiveRun::Player player) {
+    bench::ActiveRun run(player);
     engine::OffscreenTarget target;
     bench::BareFrame bare;
     if (!target.ok() || !bare.ok()) {
@@ -123,7 +126,16 @@ void BM_ActivePlayDrawn(benchmark::State& state) {
                                          static_cast<double>(frames + kWarmUpFrames);
     state.SetLabel("software renderer, 720x1280 offscreen");
 }
+
+void BM_ActivePlayDrawn(benchmark::State& state) {
+    DrawnFrames(state, bench::ActiveRun::Player::Jumping);
+}
 BENCHMARK(BM_ActivePlayDrawn)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+void BM_StandingStart(benchmark::State& state) {
+    DrawnFrames(state, bench::ActiveRun::Player::Standing);
+}
+BENCHMARK(BM_StandingStart)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRaster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SurfaceBlend.h"
+#include "platform/render/TurnedSampler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -665,58 +666,11 @@ bool Renderer::CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst) {
     return true;
 }
 
-namespace {
-
-// One axis of a nine-sliced sprite: local edges (ascending or descending) to texel edges.
-class SliceAxis {
-  public:
-    SliceAxis(std::array<float, 4> edges, float size, float border)
-        : m_sign(edges[3] > edges[0] ? 1.0f : -1.0f) {
-        const std::array<float, 4> texels{0, border, size - border, size};
-        for (std::size_t k = 0; k < 4; ++k) m_e[k] = edges[k] * m_sign;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const float span = m_e[k + 1] - m_e[k];
-            m_scale[k] = span > 0 ? (texels[k + 1] - texels[k]) / span : 0.0f;
-            m_t[k] = texels[k];
-        }
-    }
-    // The local coordinates, in sign-adjusted form, the sprite spans: [lo(), hi()).
-    float sign() const { return m_sign; }
-    float lo() const { return m_e[0]; }
-    float hi() const { return m_e[3]; }
-    // The texel coordinate of sign-adjusted local coordinate x inside [lo(), hi()).
-    float Texel(float x) const {
-        const std::size_t k = x < m_e[1] ? 0 : x < m_e[2] ? 1 : 2;
-        return m_t[k] + (x - m_e[k]) * m_scale[k];
-    }
-
-  private:
-    float m_sign;
-    std::array<float, 4> m_e{};
-    std::array<float, 3> m_scale{}, m_t{};
-};
-
-// The columns [first, last) of a row where start + step * col lies in [lo, hi).
-void Narrow(float start, float step, float lo, float hi, int& first, int& last) {
-    if (step == 0) {
-        if (start < lo || start >= hi) last = first;
-        return;
-    }
-    float a = (lo - start) / step, b = (hi - start) / step;
-    if (a > b) std::swap(a, b);
-    // Within [first, last] before the casts, so a far edge does not overflow them.
-    const float lo0 = static_cast<float>(first), hi0 = static_cast<float>(last);
-    first = static_cast<int>(std::ceil(std::clamp(a, lo0, hi0)));
-    last = static_cast<int>(std::ceil(std::clamp(b, lo0, hi0)));
-}
-
-}  // namespace
-
 bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
                           std::array<float, 4> xs, std::array<float, 4> ys, int border) {
     // SDL's software triangles blend texel by texel through a generic path; a turned sprite
-    // is sampled here instead (nearest texel, as those triangles do) into a kept streaming
-    // texture and laid 1:1, which the renderer blends through its fast blitters.
+    // is sampled here instead (nearest texel, as those triangles do), blended straight into a
+    // software output's pixels where it can be, else into a kept streaming texture laid 1:1.
     const SpriteImage* image = m_sprites.Image(sprite);
     const Vector2 output = OutputSize();
     const int ow = static_cast<int>(output.x), oh = static_cast<int>(output.y);
@@ -735,6 +689,18 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
     area.w = std::min(ow, static_cast<int>(std::ceil(right))) - area.x;
     area.h = std::min(oh, static_cast<int>(std::ceil(bottom))) - area.y;
     if (area.w <= 0 || area.h <= 0) return true;  // off the output
+    const TurnedSampler sampler(*image, m_turnedRegions.Get(sprite, *image), color,
+                                {m.a, m.b, m.c, m.d, m.tx, m.ty}, xs, ys, border, {area.x, area.y});
+    if (m_direct && color.a < 255) {
+        // Straight into the output's pixels: no texture to fill and copy, and the spans of one
+        // colour blend as one colour.
+        SDL_RenderFlush(m_sdl);  // what was asked for before is in the pixels
+        if (m_turnedRow.size() < static_cast<std::size_t>(ow))
+            m_turnedRow.resize(static_cast<std::size_t>(ow));
+        for (int row = 0; row < area.h; ++row)
+            sampler.BlendRow(row, area.w, m_direct, m_turnedRow.data());
+        return true;
+    }
     if (!m_turned || m_turnedW < area.w || m_turnedH < area.h) {
         // Only as large as the largest sprite laid so far (in steps, so a growing one makes
         // few textures): the background shapes cover a part of the output, not all of it.
@@ -752,40 +718,14 @@ bool Renderer::DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m,
         SDL_SetTextureBlendMode(m_turned, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect part{0, 0, area.w, area.h};
-
-    const int n = image->size;
-    const float fn = static_cast<float>(n), fb = static_cast<float>(border);
-    const SliceAxis ax(xs, fn, fb), ay(ys, fn, fb);
-    // Screen to sign-adjusted local coordinates: the inverse of m.
-    const float ia = m.d / det * ax.sign(), ic = -m.c / det * ax.sign();
-    const float ib = -m.b / det * ay.sign(), id = m.a / det * ay.sign();
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(m_turned, &part, &locked, &pitch) != 0) return false;
-    for (int row = 0; row < area.h; ++row) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                     static_cast<std::ptrdiff_t>(row) * pitch);
-        const float sx = static_cast<float>(area.x) + 0.5f - m.tx;
-        const float sy = static_cast<float>(area.y + row) + 0.5f - m.ty;
-        const float lx = ia * sx + ic * sy, ly = ib * sx + id * sy;
-        int first = 0, last = area.w;
-        Narrow(lx, ia, ax.lo(), ax.hi(), first, last);
-        Narrow(ly, ib, ay.lo(), ay.hi(), first, last);
-        last = std::max(first, last);
-        std::fill(out, out + first, 0u);
-        for (int col = first; col < last; ++col) {
-            const float fc = static_cast<float>(col);
-            const int tu = std::clamp(static_cast<int>(ax.Texel(lx + ia * fc)), 0, n - 1);
-            const int tv = std::clamp(static_cast<int>(ay.Texel(ly + ib * fc)), 0, n - 1);
-            const std::uint32_t t = image->pixels[static_cast<std::size_t>(tv * n + tu)];
-            const auto mul = [](std::uint32_t channel, std::uint32_t by) {
-                return (channel * by + 127) / 255;
-            };
-            out[col] = mul(t >> 24, color.a) << 24 | mul((t >> 16) & 0xFF, color.r) << 16 |
-                       mul((t >> 8) & 0xFF, color.g) << 8 | mul(t & 0xFF, color.b);
-        }
-        std::fill(out + last, out + area.w, 0u);
-    }
+    for (int row = 0; row < area.h; ++row)
+        sampler.Row(row,
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                     static_cast<std::ptrdiff_t>(row) * pitch),
+                    area.w);
     SDL_UnlockTexture(m_turned);
     SDL_RenderCopy(m_sdl, m_turned, &part, &area);
     return true;

@@ -34,6 +34,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TurnedSampler.h"
 
 namespace engine {
 
@@ -176,9 +177,9 @@ class Renderer {
                     std::initializer_list<float> xs, std::initializer_list<float> ys);
     /// The layout's top-left dst.w × dst.h pixels at dst, from the cache or its scratch texture.
     bool CopyLayout(const SpriteLayout& layout, const SDL_Rect& dst);
-    /// A turned sprite, sampled on the CPU into m_turned and copied 1:1; xs and ys are its
-    /// local column and row edges (rows top to bottom), border its slices' texel border.
-    /// False when that cannot be done: the caller draws it as triangles.
+    /// A turned sprite, sampled on the CPU into m_direct or m_turned (copied 1:1); xs and ys are
+    /// its local column and row edges (rows top to bottom), border its slices' texel border. False
+    /// when that cannot be done: the caller draws it as triangles.
     bool DrawTurned(Sprite sprite, SDL_Color color, const ScreenAffine& m, std::array<float, 4> xs,
                     std::array<float, 4> ys, int border);
     void DrawQuad(SDL_Texture* texture, int texSize, const SDL_Rect& src, SDL_Color color,
@@ -212,6 +213,8 @@ class Renderer {
     static constexpr int kTurnedStep = 64;
     SDL_Texture* m_turned = nullptr;  // streaming, turned sprites: the largest laid so far
     int m_turnedW = 0, m_turnedH = 0;
+    SpriteRegionCache m_turnedRegions;         // where turned sprites' rows are filled, not sampled
+    std::vector<std::uint32_t> m_turnedRow;    // a row sampled before it is blended into m_direct
     std::vector<std::uint32_t> m_ghostPixels;  // read-back scratch, grown only when a picture is
 };
 

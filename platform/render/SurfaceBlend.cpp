@@ -27,9 +27,9 @@ inline std::uint32_t SourceTerm(std::uint32_t argb) {
            term(argb & 0xFF);
 }
 
-// SDL's blend of a sample of every alpha and a spread of colours against ours.
+// SDL's blend of a sample of every alpha but opaque and a spread of colours against ours.
 bool SameAsSdl() {
-    constexpr int kW = 254, kH = 8;
+    constexpr int kW = 255, kH = 8;
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
     bool same = src && dst && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND) == 0;
@@ -40,7 +40,7 @@ bool SameAsSdl() {
         under[static_cast<std::size_t>(i)] = seed;
         seed = seed * 1664525u + 1013904223u;
         colour[static_cast<std::size_t>(i)] =
-            static_cast<std::uint32_t>(i % kW + 1) << 24 | (seed & 0xFFFFFFu);
+            static_cast<std::uint32_t>(i % kW) << 24 | (seed & 0xFFFFFFu);
     }
     for (int y = 0; same && y < kH; ++y) {
         std::memcpy(static_cast<std::uint8_t*>(src->pixels) + y * src->pitch, &colour[y * kW],
@@ -55,7 +55,7 @@ bool SameAsSdl() {
             const std::uint32_t a = colour[i] >> 24;
             std::uint32_t got = 0;
             std::memcpy(&got, static_cast<std::uint8_t*>(dst->pixels) + y * dst->pitch + x * 4, 4);
-            same = got == Over(under[i], SourceTerm(colour[i]), 255 - a);
+            same = got == (a == 0 ? under[i] : Over(under[i], SourceTerm(colour[i]), 255 - a));
         }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
@@ -127,6 +127,14 @@ void SurfaceBlend::Paint(SDL_Surface* surface, const SDL_Rect& rect, std::uint32
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = Row(surface, y);
         std::fill(row + x0, row + x1, 0xFF000000u | rgb);
+    }
+}
+
+void SurfaceBlend::BlendRow(SDL_Surface* surface, int x, int y, const std::uint32_t* argb, int n) {
+    std::uint32_t* row = Row(surface, y) + x;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = argb[i] >> 24;
+        if (a != 0) row[i] = Over(row[i], SourceTerm(argb[i]), 255 - a);
     }
 }
 

@@ -27,6 +27,9 @@ class SurfaceBlend {
     /// Paints `rect` clipped to the surface the RGB colour `rgb` (opaque): what a copy of an
     /// opaque texture of that colour gives.
     static void Paint(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t rgb);
+    /// Blends `n` ARGB pixels (alphas 0 to 254) over the surface's row y from column x (all
+    /// inside it), as SDL blends a copy of them: a clear pixel leaves the output as it is.
+    static void BlendRow(SDL_Surface* surface, int x, int y, const std::uint32_t* argb, int n);
 };
 
 }  // namespace engine

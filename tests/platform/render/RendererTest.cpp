@@ -431,3 +431,48 @@ TEST_F(RenderFixture, WorldUnderAnOpaqueFullScreenPanelIsNotDrawn) {
     EXPECT_EQ(through, fresh());
     EXPECT_NE(through, shown);
 }
+
+// Turned, half-transparent sprites blended straight into a software output's pixels give the
+// pixels SDL's blended copy of the sampled texture gives: every pixel of a frame of shapes at
+// several angles, sizes, tints and nine-sliced borders, overlapping and past the output's edges.
+TEST_F(RenderFixture, TurnedSpritesBlendedStraightMatchTheirCopy) {
+    AddCamera();
+    struct Shape {
+        Sprite sprite;
+        Vector2 pos, size;
+        float degrees, alpha;
+        Rgb color;
+    };
+    const Shape shapes[] = {
+        {{SpriteShape::Box, SpriteSize::Large}, {0.3f, 2}, {4, 4}, 11, 0.07f, {255, 255, 255}},
+        {{SpriteShape::Box, SpriteSize::Large}, {-5.4f, -8.9f}, {3, 3}, 47, 0.5f, kRed},
+        {{SpriteShape::Star, SpriteSize::Large}, {1, -1}, {5, 2.5f}, 200, 0.3f, kYellow},
+        {{SpriteShape::Ring, SpriteSize::Large}, {5.2f, 9.5f}, {3, 3}, 301, 0.8f, kGreen},
+        {{SpriteShape::RoundRect, SpriteSize::Small}, {-1, 5}, {6, 1.5f}, 33, 0.6f, kBlue},
+        {{SpriteShape::Bar, SpriteSize::Small}, {2, -5}, {7, 0.6f}, 101, 0.9f, kRed},
+        {{SpriteShape::Frame, SpriteSize::Small}, {-2, -2}, {3, 2}, 172, 0.99f, kGreen},
+    };
+    int order = 0;
+    for (const Shape& s : shapes) {
+        GameObject& o = AddSprite("shape", s.sprite, s.pos, s.size, s.color, order++);
+        o.GetComponent<SpriteRenderer>()->color.a = s.alpha;
+        o.transform().SetLocalRotationZ(s.degrees);
+    }
+    SDL_Surface* out = target.surface();
+    renderer->Draw(scene);  // through the kept texture
+    std::vector<Rgb> copied;
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x) copied.push_back(At(x, y));
+    Renderer straight(target.renderer());
+    straight.DrawsInto(out);
+    straight.Draw(scene);
+    std::size_t i = 0;
+    int differing = 0;
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x, ++i)
+            if (!(At(x, y) == copied[i]) && differing++ < 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << At(x, y) << ", copied "
+                              << copied[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(probe::CountDiffering(out, {0, 0, out->w, out->h}, kNight, 2), 100000);
+}
