@@ -24,11 +24,11 @@ std::string Folded(std::string_view s) {
 
 }  // namespace
 
-void FontLibrary::Resolve(const char* wanted, const char* fallback, char32_t mustCover,
-                          const char* package, FaceInfo& info) const {
-    info.path = Locate(wanted, true, mustCover, &info.family, &info.bold);
+void FontLibrary::Resolve(FcConfig* config, const char* wanted, const char* fallback,
+                          char32_t mustCover, const char* package, FaceInfo& info) {
+    info.path = Locate(config, wanted, true, mustCover, &info.family, &info.bold);
     if (!info.path.empty()) return;
-    info.path = Locate(fallback, false, mustCover, &info.family, &info.bold);
+    info.path = Locate(config, fallback, false, mustCover, &info.family, &info.bold);
     if (info.path.empty())
         std::fprintf(stderr, "[render] no font for \"%s\" nor \"%s\": install %s\n", wanted,
                      fallback, package);
@@ -37,19 +37,27 @@ void FontLibrary::Resolve(const char* wanted, const char* fallback, char32_t mus
                      info.path.c_str());
 }
 
-std::string FontLibrary::Locate(const std::string& pattern, bool requireFamily, char32_t mustCover,
-                                std::string* family, bool* bold) const {
-    if (!m_config) return {};
+std::string FontLibrary::Locate(const std::string& pattern, bool requireFamily,
+                                char32_t mustCover) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::string path = Locate(config, pattern, requireFamily, mustCover, nullptr, nullptr);
+    if (config) FcConfigDestroy(config);
+    return path;
+}
+
+std::string FontLibrary::Locate(FcConfig* config, const std::string& pattern, bool requireFamily,
+                                char32_t mustCover, std::string* family, bool* bold) {
+    if (!config) return {};
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return {};
     FcChar8* askedFamily = nullptr;
     std::string asked;
     if (FcPatternGetString(pat, FC_FAMILY, 0, &askedFamily) == FcResultMatch)
         asked = reinterpret_cast<const char*>(askedFamily);
-    FcConfigSubstitute(m_config, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(m_config, pat, &result);
+    FcPattern* match = FcFontMatch(config, pat, &result);
     FcPatternDestroy(pat);
     if (!match) return {};
 
@@ -74,23 +82,23 @@ std::string FontLibrary::Locate(const std::string& pattern, bool requireFamily, 
     return path;
 }
 
-FontLibrary::FontLibrary() : m_config(FcInitLoadConfigAndFonts()) {
-    if (!m_config) std::fprintf(stderr, "[render] fontconfig cannot load its configuration\n");
-    Resolve("DejaVu Sans:bold", "sans-serif:bold", U'A', "fonts-dejavu-core", m_latin);
-    Resolve("NanumGothic:bold", ":lang=ko:bold", U'\uAC00', "fonts-nanum", m_hangul);
+FontLibrary::FontLibrary() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) std::fprintf(stderr, "[render] fontconfig cannot load its configuration\n");
+    Resolve(config, "DejaVu Sans:bold", "sans-serif:bold", U'A', "fonts-dejavu-core", m_latin);
+    Resolve(config, "NanumGothic:bold", ":lang=ko:bold", U'\uAC00', "fonts-nanum", m_hangul);
     if (m_hangul.path.empty()) m_hangul = m_latin;  // tofu beats nothing
+    if (config) FcConfigDestroy(config);
 }
 
 FontLibrary::FontLibrary(FontLibrary&& other) noexcept
-    : m_config(std::exchange(other.m_config, nullptr)),
-      m_latin(std::move(other.m_latin)),
+    : m_latin(std::move(other.m_latin)),
       m_hangul(std::move(other.m_hangul)),
       m_open(std::exchange(other.m_open, {})),
       m_clock(other.m_clock) {}
 
 FontLibrary::~FontLibrary() {
     for (const OpenFont& f : m_open) TTF_CloseFont(f.font);
-    if (m_config) FcConfigDestroy(m_config);
 }
 
 FontFace FontLibrary::FaceFor(std::string_view utf8) {

@@ -19,12 +19,13 @@ enum class FontFace { Latin, Hangul };
 
 class FontLibrary {
   public:
-    /// Loads its own fontconfig configuration (no process-wide state, so nothing outlives it)
-    /// and looks the files up once; opens no font yet. Needs SDL2_ttf initialised
-    /// (RenderContext) for as long as it lives.
+    /// Looks the files up once in a fontconfig configuration of its own (no process-wide
+    /// state), dropped again right after: it and the font caches it maps hold about half a MiB
+    /// that drawing never needs. Opens no font yet. Needs SDL2_ttf initialised (RenderContext)
+    /// for as long as it lives.
     FontLibrary();
     ~FontLibrary();
-    /// Takes the configuration, the looked-up files and the open fonts; `other` is left with
+    /// Takes the looked-up files and the open fonts; `other` is left with
     /// none. The lookup has no tie to its thread: one made on another thread may move here.
     FontLibrary(FontLibrary&& other) noexcept;
     FontLibrary(const FontLibrary&) = delete;
@@ -47,8 +48,8 @@ class FontLibrary {
 
     /// The file fontconfig gives for a pattern ("NanumGothic:bold"), or "" when the match is
     /// another family than the pattern asks for (with requireFamily) or lacks `mustCover`.
-    std::string Locate(const std::string& pattern, bool requireFamily, char32_t mustCover,
-                       std::string* family = nullptr, bool* bold = nullptr) const;
+    /// Loads a configuration for the one lookup.
+    static std::string Locate(const std::string& pattern, bool requireFamily, char32_t mustCover);
 
   private:
     struct FaceInfo {
@@ -71,10 +72,11 @@ class FontLibrary {
     }
     FaceInfo& Info(FontFace face) { return face == FontFace::Hangul ? m_hangul : m_latin; }
     TTF_Font* Open(FaceInfo& info, int pointSize);
-    void Resolve(const char* wanted, const char* fallback, char32_t mustCover, const char* package,
-                 FaceInfo& info) const;
+    static std::string Locate(_FcConfig* config, const std::string& pattern, bool requireFamily,
+                              char32_t mustCover, std::string* family, bool* bold);
+    static void Resolve(_FcConfig* config, const char* wanted, const char* fallback,
+                        char32_t mustCover, const char* package, FaceInfo& info);
 
-    _FcConfig* m_config = nullptr;
     FaceInfo m_latin;
     FaceInfo m_hangul;
     std::vector<OpenFont> m_open;

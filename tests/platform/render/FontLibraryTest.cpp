@@ -40,12 +40,10 @@ TEST(FontLibrary, FontconfigFindsNanumForHangulAndDejaVuForLatin) {
 }
 
 TEST(FontLibrary, LocateRefusesAnotherFamilyWhenAskedForOne) {
-    RenderContext context;
-    const FontLibrary fonts;
-    EXPECT_EQ(fonts.Locate("NoSuchFamilyPlinkrow:bold", true, 0), "");
-    EXPECT_NE(fonts.Locate("NoSuchFamilyPlinkrow:bold", false, 0), "");
+    EXPECT_EQ(FontLibrary::Locate("NoSuchFamilyPlinkrow:bold", true, 0), "");
+    EXPECT_NE(FontLibrary::Locate("NoSuchFamilyPlinkrow:bold", false, 0), "");
     // A Latin face lacks Hangul, so asking it to cover one fails.
-    EXPECT_EQ(fonts.Locate("DejaVu Sans:bold", true, U'\uAC00'), "");
+    EXPECT_EQ(FontLibrary::Locate("DejaVu Sans:bold", true, U'\uAC00'), "");
 }
 
 TEST(FontLibrary, KeepsOnlyTheFewSizesInUseOpen) {
