@@ -235,10 +235,19 @@ bool GameHost::LoadScene(std::string_view name) {
 }
 
 void GameHost::Step(float unscaledDeltaSec) {
+    Update(unscaledDeltaSec);
+    FinishFrame();
+}
+
+void GameHost::Update(float unscaledDeltaSec) {
     if (m_audioRecorder) m_audioRecorder->SetFrame(static_cast<std::int64_t>(m_frame + 1));
     m_sceneFrames = framesInScene();
     m_sceneLoads = m_engine->sceneLoads();
-    m_engine->Step(unscaledDeltaSec);
+    m_engine->Update(unscaledDeltaSec);
+}
+
+void GameHost::FinishFrame() {
+    m_engine->FinishFrame();
     ++m_frame;
     ++m_sceneFrames;  // read as 0 when the frame ended in a scene load
 }

@@ -88,6 +88,10 @@ class GameHost {
 
     /// Runs one frame of that many wall-clock seconds (a window passes the measured time).
     void Step(float unscaledDeltaSec);
+    /// Step in two halves (see Engine::Update): a window updates its first frame while it
+    /// opens, on another thread, and draws it once it is open.
+    void Update(float unscaledDeltaSec);
+    void FinishFrame();
     /// Runs n frames of kFixedStepSec.
     void StepFrames(int n);
     /// Runs frames of kFixedStepSec until `seconds` have passed: ceil(seconds × 60) frames.

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FramePacer.h"
 #include "app/GameHost.h"
@@ -61,11 +62,12 @@ struct RendererDeleter {
 class FrameLoop {
   public:
     FrameLoop(GameHost& host, SDL_Window* window, SDL_Renderer* sdlRenderer,
-              engine::FontLibrary fonts)
+              engine::FontLibrary fonts, std::vector<engine::RasterizedSprite> sprites)
         : m_host(host),
           m_window(window),
           m_sdlRenderer(sdlRenderer),
           m_renderer(sdlRenderer, std::move(fonts)) {
+        m_renderer.sprites().Adopt(std::move(sprites));
         // SDL's software renderer keeps the window's pixels between presents, so a frame that
         // would draw what is shown already (a static screen) is neither drawn nor presented.
         SDL_RendererInfo info{};
@@ -84,7 +86,7 @@ class FrameLoop {
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    void Run(int maxFrames) {
+    void Run(int maxFrames, bool firstUpdated) {
         const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
         // Presenting may or may not wait for the display (SDL's software renderer claims vsync
         // and does not wait without a refresh rate), so the loop keeps the pace itself: with a
@@ -93,9 +95,15 @@ class FrameLoop {
         Uint64 last = SDL_GetPerformanceCounter();
         float frameSec = GameHost::kFixedStepSec;
         for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
-            if (!PollEvents()) return;
+            // The first frame was updated while the window opened: it is drawn, and what
+            // happened meanwhile is the next frame's input.
+            const bool updated = frame == 0 && firstUpdated;
+            if (!updated && !PollEvents()) return;
             m_drew = false;
-            m_host.Step(frameSec);
+            if (updated)
+                m_host.FinishFrame();
+            else
+                m_host.Step(frameSec);
             if (m_drew) SDL_RenderPresent(m_sdlRenderer);
             // The device opens in the background once the first frame is on the screen.
             if (frame == 0) m_host.OpenSound();
@@ -177,14 +185,27 @@ class FrameLoop {
 struct Prepared {
     std::unique_ptr<GameHost> host;
     bool sceneFound = false;
+    bool firstUpdated = false;  // the first frame's update ran: it is to be drawn
     engine::FontLibrary fonts;
+    std::vector<engine::RasterizedSprite> sprites;  // the first frame shows
 };
 
 std::unique_ptr<Prepared> Prepare(const Options& options) {
-    auto prepared = std::make_unique<Prepared>();
-    prepared->host = std::make_unique<GameHost>(options);
-    prepared->sceneFound = prepared->host->HasScene(options.scene);
-    if (prepared->sceneFound) prepared->host->LoadScene(options.scene);
+    auto host = std::make_unique<GameHost>(options);
+    const bool found = host->HasScene(options.scene);
+    if (found) host->LoadScene(options.scene);
+    // Its first frame updated too, drawn by the window once it is open.
+    const bool update = found && (!options.frames || *options.frames > 0);
+    if (update) host->Update(GameHost::kFixedStepSec);
+    // The first frame's sprites are rasterised while the fonts are looked up, so drawing it
+    // does not wait for them.
+    std::future<std::vector<engine::RasterizedSprite>> sprites;
+    if (const engine::Scene* scene = host->scene())
+        sprites =
+            std::async(std::launch::async, engine::Renderer::RasterizeShown, std::cref(*scene));
+    std::unique_ptr<Prepared> prepared(
+        new Prepared{std::move(host), found, update, engine::FontLibrary(), {}});
+    if (sprites.valid()) prepared->sprites = sprites.get();
     return prepared;
 }
 
@@ -259,8 +280,9 @@ int Window::Run(const Options& options) {
     }
     GameHost& host = *prepared->host;
     host.AttachScreen(renderer.get());  // a share reads the frame the window drew
-    FrameLoop loop(host, window.get(), renderer.get(), std::move(prepared->fonts));
-    loop.Run(options.frames ? *options.frames : -1);
+    FrameLoop loop(host, window.get(), renderer.get(), std::move(prepared->fonts),
+                   std::move(prepared->sprites));
+    loop.Run(options.frames ? *options.frames : -1, prepared->firstUpdated);
     host.AttachScreen(nullptr);  // the renderer goes before the host
     return 0;
 }

@@ -66,6 +66,11 @@ void Engine::LoadNow(const std::string& name) {
 }
 
 void Engine::Step(float unscaledDeltaSec) {
+    Update(unscaledDeltaSec);
+    FinishFrame();
+}
+
+void Engine::Update(float unscaledDeltaSec) {
     m_inFrame = true;
     Time::BeginFrame(unscaledDeltaSec);
     if (m_scene) m_scene->BeginFrame();
@@ -78,6 +83,11 @@ void Engine::Step(float unscaledDeltaSec) {
         s->RunUpdate();
         s->RunRoutinesAfterUpdate(Time::deltaTime());
         s->RunLateUpdate();
+    }
+}
+
+void Engine::FinishFrame() {
+    if (Scene* s = m_scene.get()) {
         if (m_draw) m_draw(*s);
         s->RunEndOfFrame();
     }

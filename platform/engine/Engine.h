@@ -51,6 +51,11 @@ class Engine {
 
     /// Runs one frame of the given wall-clock length.
     void Step(float unscaledDeltaSec);
+    /// Step in two halves, for a frame updated before it can be drawn (a window's first,
+    /// updated while the window opens): Update runs 1–9, FinishFrame 10–12. Nothing may come
+    /// between them but a change of draw hook.
+    void Update(float unscaledDeltaSec);
+    void FinishFrame();
 
     void SetFrameStartHook(std::function<void()> hook) { m_frameStart = std::move(hook); }
     void SetDrawHook(std::function<void(Scene&)> hook) { m_draw = std::move(hook); }

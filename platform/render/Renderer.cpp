@@ -69,6 +69,49 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary fonts)
     m_ghosts.reserve(4);
 }
 
+std::vector<RasterizedSprite> Renderer::RasterizeShown(const Scene& scene) {
+    std::vector<RasterizedSprite> out;
+    const auto rasterized = [&out](Sprite s) -> const SpriteImage& {
+        for (const RasterizedSprite& r : out)
+            if (r.sprite == s) return r.image;
+        return out.emplace_back(RasterizedSprite{s, SpriteRaster::Rasterize(s)}).image;
+    };
+    std::vector<Canvas*> canvases;
+    UISystem::CollectCanvases(scene, canvases);
+    std::vector<GameObject*> elements, ofCanvas;
+    for (const Canvas* canvas : canvases) {
+        UISystem::CollectElements(*canvas, ofCanvas);
+        elements.insert(elements.end(), ofCanvas.begin(), ofCanvas.end());
+    }
+    // As a frame draws them: what lies under an image covering the whole canvas with one opaque
+    // colour (a full-screen panel's backdrop) is not drawn, so not rasterised either.
+    std::size_t hidden = 0;
+    const Vector2 half = Canvas::kReferenceSize * 0.5f;
+    for (std::size_t i = elements.size(); i-- > 0 && hidden == 0;) {
+        const auto* image = elements[i]->GetComponent<Image>();
+        const auto* rt = elements[i]->GetComponent<RectTransform>();
+        if (!image || !image->enabled() || !image->sprite || ToSdl(image->color).a != 255 || !rt)
+            continue;
+        const CanvasRect r = rt->Rect();
+        if (r.x > -half.x || r.x + r.w < half.x || r.y > -half.y || r.y + r.h < half.y) continue;
+        const std::vector<std::uint32_t>& texels = rasterized(image->sprite).pixels;
+        if (!texels.empty() && texels[0] >> 24 == 255 &&
+            std::all_of(texels.begin(), texels.end(),
+                        [&](std::uint32_t t) { return t == texels[0]; }))
+            hidden = i;
+    }
+    if (hidden == 0)
+        for (const auto& o : scene.objects())
+            if (const auto* sr = o->GetComponent<SpriteRenderer>();
+                sr && sr->enabled() && o->activeInHierarchy() && sr->sprite && sr->color.a > 0)
+                rasterized(sr->sprite);
+    for (std::size_t i = hidden; i < elements.size(); ++i)
+        if (const auto* image = elements[i]->GetComponent<Image>();
+            image && image->enabled() && image->sprite && image->color.a > 0)
+            rasterized(image->sprite);
+    return out;
+}
+
 Renderer::~Renderer() {
     if (m_turned) SDL_DestroyTexture(m_turned);
     for (Ghost& g : m_ghosts)
@@ -147,6 +190,7 @@ void Renderer::Frame(Scene& scene, bool dry) {
     }
     m_direct = nullptr;  // a panel's picture, drawn before the next clear, is drawn elsewhere
     m_cache.EndFrame();
+    m_sprites.LetGoAhead();  // what this frame did not draw is not drawn soon
     // A frame like the last one, every sprite in it kept: the next may be left as it is.
     m_still = m_exact && m_hash == m_drawnHash;
     m_drawnHash = m_hash;
@@ -245,20 +289,23 @@ std::size_t Renderer::HiddenElements(const CanvasMapping& mapping, Vector2 outpu
     // seen.
     for (std::size_t i = m_uiElements.size(); i-- > 0;) {
         const auto* image = m_uiElements[i]->GetComponent<Image>();
-        if (!image || !image->enabled() || !image->sprite || ToSdl(image->color).a != 255 ||
-            !m_sprites.Uniform(image->sprite))
+        const auto* rt = m_uiElements[i]->GetComponent<RectTransform>();
+        if (!image || !image->enabled() || !image->sprite || ToSdl(image->color).a != 255 || !rt)
             continue;
-        const SpriteImage* texels = m_sprites.Image(image->sprite);
-        const auto* rt = image->GetComponent<RectTransform>();
-        if (!texels || texels->pixels.empty() || texels->pixels[0] >> 24 != 255 || !rt) continue;
         // The pixels DrawImage fills, rounded as it rounds them.
         const CanvasRect r = rt->Rect();
         const float tx = mapping.offsetX + Canvas::kReferenceSize.x / 2 * mapping.scale;
         const float ty = mapping.offsetY + Canvas::kReferenceSize.y / 2 * mapping.scale;
-        if (std::lround(mapping.scale * r.x + tx) <= 0 &&
-            std::lround(mapping.scale * (r.x + r.w) + tx) >= std::lround(output.x) &&
-            std::lround(ty - mapping.scale * (r.y + r.h)) <= 0 &&
-            std::lround(ty - mapping.scale * r.y) >= std::lround(output.y))
+        if (std::lround(mapping.scale * r.x + tx) > 0 ||
+            std::lround(mapping.scale * (r.x + r.w) + tx) < std::lround(output.x) ||
+            std::lround(ty - mapping.scale * (r.y + r.h)) > 0 ||
+            std::lround(ty - mapping.scale * r.y) < std::lround(output.y))
+            continue;
+        // Made first (it is drawn: nothing covers it), so the first frame knows its colour too.
+        m_sprites.Get(image->sprite);
+        std::uint32_t colour = 0;
+        if (m_sprites.Uniform(image->sprite) && m_sprites.OneColourMiddle(image->sprite, colour) &&
+            colour >> 24 == 255)
             return i;
     }
     return 0;

@@ -78,6 +78,11 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// The sprites the scene's active SpriteRenderers and Images show, rasterised, for
+    /// sprites().Adopt. Touches no SDL renderer: callable on another thread while nothing else
+    /// uses the scene, so the first frame need not rasterise them.
+    static std::vector<RasterizedSprite> RasterizeShown(const Scene& scene);
+
     /// Clears the output and draws the scene (order above). Does not present: the window
     /// front-end calls SDL_RenderPresent, a screenshot reads the pixels instead.
     void Draw(Scene& scene);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/render/SpriteRaster.h"
 
@@ -83,8 +84,34 @@ SDL_Texture* SpriteAtlas::Get(Sprite sprite) {
     if (shape < 0 || shape >= kSpriteShapeCount) return nullptr;
     const std::size_t slot = Slot(sprite);
     if (m_textures[slot] || m_failed[slot]) return m_textures[slot];
+    if (!m_ahead[slot].pixels.empty()) {
+        SDL_Texture* t = Make(sprite, m_ahead[slot]);
+        m_ahead[slot] = {};
+        return t;
+    }
+    return Make(sprite, SpriteRaster::Rasterize(sprite));
+}
 
-    const SpriteImage image = SpriteRaster::Rasterize(sprite);
+void SpriteAtlas::Adopt(std::vector<RasterizedSprite> sprites) {
+    for (RasterizedSprite& s : sprites) {
+        const int shape = static_cast<int>(s.sprite.shape);
+        if (!s.sprite || shape < 0 || shape >= kSpriteShapeCount || s.image.pixels.empty())
+            continue;
+        const std::size_t slot = Slot(s.sprite);
+        if (m_textures[slot] || m_failed[slot]) continue;
+        m_ahead[slot] = std::move(s.image);
+        m_anyAhead = true;
+    }
+}
+
+void SpriteAtlas::LetGoAhead() {
+    if (!m_anyAhead) return;
+    for (SpriteImage& image : m_ahead) image = {};
+    m_anyAhead = false;
+}
+
+SDL_Texture* SpriteAtlas::Make(Sprite sprite, const SpriteImage& image) {
+    const std::size_t slot = Slot(sprite);
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, image.size, image.size);
     if (t && SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.size * 4) != 0) {

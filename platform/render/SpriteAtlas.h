@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/render/SpriteRaster.h"
 
@@ -14,6 +15,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+/// A sprite's pixels rasterised ahead (on any thread), for an atlas to make its texture from.
+struct RasterizedSprite {
+    Sprite sprite;
+    SpriteImage image;
+};
 
 class SpriteAtlas {
   public:
@@ -26,6 +33,12 @@ class SpriteAtlas {
     /// The sprite's texture (white, straight alpha, blended, linear filtering), or nullptr for
     /// None or when the texture cannot be made (reported once on stderr, kept in lastError()).
     SDL_Texture* Get(Sprite sprite);
+    /// Takes sprites rasterised ahead: Get makes their textures from these pixels instead of
+    /// rasterising them, and lets each go once its texture holds it.
+    void Adopt(std::vector<RasterizedSprite> sprites);
+    /// Lets go of the pixels rasterised ahead that Get has not asked for (the sprites of a
+    /// screen not shown yet): they are rasterised again if ever asked for.
+    void LetGoAhead();
     /// Whether every column of the sprite's middle column of slices is the same, texel for
     /// texel (the middle then stretches to any width as copies of one column); likewise the
     /// rows of its middle row. False for shapes that are not sliced, and before Get made it.
@@ -49,6 +62,8 @@ class SpriteAtlas {
     const std::string& lastError() const { return m_lastError; }
 
   private:
+    SDL_Texture* Make(Sprite sprite, const SpriteImage& image);
+
     static constexpr int kSlots = kSpriteShapeCount * 2;
     SDL_Renderer* m_renderer;
     std::array<SDL_Texture*, kSlots> m_textures{};
@@ -59,6 +74,8 @@ class SpriteAtlas {
     std::array<bool, kSlots> m_uniform{};
     std::array<std::uint32_t, kSlots> m_centre{};  // the texel at the middle
     std::array<SpriteImage, kSlots> m_images;      // only those asked for
+    std::array<SpriteImage, kSlots> m_ahead;       // rasterised ahead, until Get or LetGoAhead
+    bool m_anyAhead = false;
     std::string m_lastError;
 };
 

@@ -86,6 +86,28 @@ TEST_F(EngineFixture, FrameRunsPhasesInDocumentedOrder) {
                                                "draw", "a.end", "b.end"}));
 }
 
+// A frame updated first and finished later (a window's first, updated while it opens) runs the
+// same phases in the same order as one Step, with the draw hook set in between.
+TEST_F(EngineFixture, FrameSplitInUpdateAndFinishRunsAsOneStep) {
+    engine.RegisterScene("s", [](Scene& s) {
+        s.System<PhaseProbe>();
+        s.CreateObject("a").AddComponent<Recorder>("a");
+    });
+    engine.LoadScene("s");
+    g_log.clear();
+    engine.Update(1 / 60.0f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "input", "physics", "a.Update",
+                                               "a.LateUpdate"}));
+    engine.SetDrawHook([](Scene&) { g_log.push_back("draw"); });
+    engine.FinishFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "input", "physics", "a.Update",
+                                               "a.LateUpdate", "draw", "a.end"}));
+    g_log.clear();
+    engine.Step(1 / 60.0f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"input", "physics", "a.Update", "a.next",
+                                               "a.LateUpdate", "draw", "a.end"}));
+}
+
 namespace {
 int g_staticCounter = 0;
 class Counter : public Component {

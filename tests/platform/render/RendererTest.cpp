@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SavePng.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteRaster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -475,4 +477,71 @@ TEST_F(RenderFixture, TurnedSpritesBlendedStraightMatchTheirCopy) {
                               << copied[i];
     EXPECT_EQ(differing, 0);
     EXPECT_GT(probe::CountDiffering(out, {0, 0, out->w, out->h}, kNight, 2), 100000);
+}
+
+namespace {
+
+bool Has(const std::vector<RasterizedSprite>& sprites, Sprite s) {
+    for (const RasterizedSprite& r : sprites)
+        if (r.sprite == s) return true;
+    return false;
+}
+
+}  // namespace
+
+// The sprites a scene shows can be rasterised on another thread and handed to the renderer: it
+// draws the same pixels as one that rasterises them itself, makes no texture for a sprite it
+// was handed and did not draw, and still draws a sprite it was not handed.
+TEST_F(RenderFixture, SpritesRasterisedAheadDrawTheSamePixels) {
+    AddCamera();
+    AddSprite("gem", {SpriteShape::Gem}, {-2, 3}, {2.5f, 2.5f}, kYellow);
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Picture(canvas, "panel", {SpriteShape::RoundRect}, {10, -300}, {500, 220},
+                {0.1f, 0.1f, 0.2f, 0.8f});
+    std::vector<RasterizedSprite> ahead;
+    std::thread([&] { ahead = Renderer::RasterizeShown(scene); }).join();
+    EXPECT_TRUE(Has(ahead, {SpriteShape::Gem}) && Has(ahead, {SpriteShape::RoundRect}));
+    ahead.push_back({{SpriteShape::Heart}, SpriteRaster::Rasterize({SpriteShape::Heart})});
+    AddSprite("star", {SpriteShape::Star}, {2, -3}, {2, 2}, kBlue);  // not handed over
+
+    const auto pixels = [&] {
+        const SDL_Surface* s = target.surface();
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+        return std::vector<std::uint8_t>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+    };
+    renderer->sprites().Adopt(std::move(ahead));
+    renderer->Draw(scene);
+    const std::vector<std::uint8_t> handed = pixels();
+    EXPECT_EQ(renderer->sprites().textureCount(), 3) << "gem, panel and star; not the heart";
+    {
+        Renderer own(target.renderer());
+        own.Draw(scene);
+        EXPECT_EQ(pixels(), handed);
+    }
+    AddSprite("heart", {SpriteShape::Heart}, {0, 0}, {2, 2}, kRed);
+    renderer->Draw(scene);
+    const std::vector<std::uint8_t> later = pixels();
+    Renderer own(target.renderer());
+    own.Draw(scene);
+    EXPECT_EQ(pixels(), later) << "a sprite handed over but let go is rasterised when it shows";
+}
+
+// What lies under a full-screen panel of one opaque colour is neither drawn in the first frame
+// (the panel's sprite is not made yet when it is looked at) nor rasterised ahead.
+TEST_F(RenderFixture, FirstFrameLeavesOutWhatAnOpaquePanelCovers) {
+    AddCamera();
+    AddSprite("box", {SpriteShape::RoundRect}, {1, 2}, {3, 2}, kGreen);
+    GameObject& canvas = ui::CanvasRoot(scene, "Canvas");
+    ui::Picture(canvas, "behind", {SpriteShape::Gem}, {0, -400}, {100, 100}, ToColor(kRed));
+    GameObject& panel = ui::Picture(canvas, "panel", {SpriteShape::Square}, {0, 0}, {720, 1280},
+                                    Color::Bytes(30, 34, 70));
+    ui::Picture(panel, "card", {SpriteShape::Frame}, {0, 100}, {300, 300}, ToColor(kYellow));
+    const std::vector<RasterizedSprite> ahead = Renderer::RasterizeShown(scene);
+    EXPECT_TRUE(Has(ahead, {SpriteShape::Square}) && Has(ahead, {SpriteShape::Frame}));
+    EXPECT_FALSE(Has(ahead, {SpriteShape::RoundRect}) || Has(ahead, {SpriteShape::Gem}));
+
+    renderer->Draw(scene);
+    EXPECT_EQ(renderer->lastStats().sprites, 0) << "the world is under the panel";
+    EXPECT_EQ(renderer->lastStats().images, 2) << "the panel and its card";
+    EXPECT_EQ(At(360, 1000), (Rgb{30, 34, 70}));
 }
