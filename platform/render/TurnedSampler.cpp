@@ -37,18 +37,30 @@ SpriteRegions SpriteRegions::Find(const SpriteImage& image) {
                 r.visible.u0 = std::min(r.visible.u0, u), r.visible.u1 = std::max(r.visible.u1, u);
                 r.visible.v0 = std::min(r.visible.v0, v), r.visible.v1 = std::max(r.visible.v1, v);
             }
-    // The middle grows from the centre texel a side at a time while the new column or row is
-    // all of its value: the shapes are centred, so this finds most of a filled middle.
-    TexelRect& m = r.middle;
-    m.u0 = m.u1 = n / 2, m.v0 = m.v1 = n / 2;
-    m.value = at(n / 2, n / 2);
-    for (bool grew = true; grew;) {
-        grew = false;
-        if (m.u0 > 0 && ColumnIs(image, m.u0 - 1, m.v0, m.v1, m.value)) --m.u0, grew = true;
-        if (m.u1 < n - 1 && ColumnIs(image, m.u1 + 1, m.v0, m.v1, m.value)) ++m.u1, grew = true;
-        if (m.v0 > 0 && RowIs(image, m.v0 - 1, m.u0, m.u1, m.value)) --m.v0, grew = true;
-        if (m.v1 < n - 1 && RowIs(image, m.v1 + 1, m.u0, m.u1, m.value)) ++m.v1, grew = true;
-    }
+    // Each middle grows from the centre texel a side at a time while the new column or row is
+    // all of its value, the square one by turns, the wide one sideways first, the tall one
+    // upwards first: the shapes are centred, so these cover most of a filled middle.
+    const std::uint32_t value = at(n / 2, n / 2);
+    const auto grow = [&](TexelRect& m, bool across, bool along) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            if (across) {
+                if (m.u0 > 0 && ColumnIs(image, m.u0 - 1, m.v0, m.v1, value)) --m.u0, grew = true;
+                if (m.u1 < n - 1 && ColumnIs(image, m.u1 + 1, m.v0, m.v1, value))
+                    ++m.u1, grew = true;
+            }
+            if (along) {
+                if (m.v0 > 0 && RowIs(image, m.v0 - 1, m.u0, m.u1, value)) --m.v0, grew = true;
+                if (m.v1 < n - 1 && RowIs(image, m.v1 + 1, m.u0, m.u1, value)) ++m.v1, grew = true;
+            }
+        }
+    };
+    for (TexelRect& m : r.middles) m = {n / 2, n / 2, n / 2, n / 2, value};
+    grow(r.middles[0], true, true);
+    grow(r.middles[1], true, false);
+    grow(r.middles[1], true, true);
+    grow(r.middles[2], false, true);
+    grow(r.middles[2], true, true);
     return r;
 }
 
@@ -102,9 +114,9 @@ TurnedSampler::TurnedSampler(const SpriteImage& image, const SpriteRegions& regi
       m_tx(m.tx),
       m_ty(m.ty),
       m_origin(origin),
-      m_middle(regions.middle),
+      m_middles(regions.middles),
       m_visible(regions.visible),
-      m_middleTinted(Tint(regions.middle.value, color)),
+      m_middleTinted(Tint(regions.middles[0].value, color)),
       m_clearTinted(Tint(regions.visible.value, color)) {
     const float det = m.a * m.d - m.b * m.c;
     m_ia = m.d / det * m_ax.sign(), m_ic = -m.c / det * m_ax.sign();
@@ -151,12 +163,7 @@ void TurnedSampler::Span(const Line& line, int t0, int t1, int& first, int& last
     while (last < hi && in(last)) ++last;
 }
 
-void TurnedSampler::Sampled(const Line& x, const Line& y, std::uint32_t* out, int first,
-                            int last) const {
-    for (int col = first; col < last; ++col) out[col] = Sample(x, y, col);
-}
-
-TurnedSampler::Spans TurnedSampler::Row(int row, std::uint32_t* out, int width) const {
+TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width) const {
     const float sx = static_cast<float>(m_origin.x) + 0.5f - m_tx;
     const float sy = static_cast<float>(m_origin.y + row) + 0.5f - m_ty;
     const Line x{m_ia * sx + m_ic * sy, m_ia, &m_ax}, y{m_ib * sx + m_id * sy, m_ib, &m_ay};
@@ -167,44 +174,64 @@ TurnedSampler::Spans TurnedSampler::Row(int row, std::uint32_t* out, int width) 
     std::fill(out, out + first, 0u);
     std::fill(out + last, out + width, 0u);
 
+    Runs runs;
+    const auto add = [&](Run::Kind kind, int from, int to) {
+        if (to <= from) return;
+        runs.run[static_cast<std::size_t>(runs.count++)] = {kind, from, to};
+        if (kind == Run::Sampled) {
+            for (int col = from; col < to; ++col) out[col] = Sample(x, y, col);
+        } else {
+            std::fill(out + from, out + to, kind == Run::Clear ? m_clearTinted : m_middleTinted);
+        }
+    };
     int vf = first, vl = last;  // the columns inside the visible rectangle, clear around them
     Span(x, m_visible.u0, m_visible.u1, vf, vl);
     Span(y, m_visible.v0, m_visible.v1, vf, vl);
     if (vf >= vl) {
-        std::fill(out + first, out + last, m_clearTinted);
-        return {first, last, first, first, first, first};
+        add(Run::Clear, first, last);
+        return runs;
     }
-    std::fill(out + first, out + vf, m_clearTinted);
-    std::fill(out + vl, out + last, m_clearTinted);
-    int mf = vf, ml = vl;  // the columns inside the middle, one value
-    Span(x, m_middle.u0, m_middle.u1, mf, ml);
-    Span(y, m_middle.v0, m_middle.v1, mf, ml);
-    if (mf >= ml) {
-        Sampled(x, y, out, vf, vl);
-        return {first, last, vf, vl, vl, vl};
+    // The columns inside each middle, merged where they meet, in column order.
+    std::array<std::pair<int, int>, 3> spans{};
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        int mf = vf, ml = vl;
+        Span(x, m_middles[k].u0, m_middles[k].u1, mf, ml);
+        Span(y, m_middles[k].v0, m_middles[k].v1, mf, ml);
+        spans[k] = {mf, mf < ml ? ml : mf};
     }
-    Sampled(x, y, out, vf, mf);
-    std::fill(out + mf, out + ml, m_middleTinted);
-    Sampled(x, y, out, ml, vl);
-    return {first, last, vf, vl, mf, ml};
+    std::sort(spans.begin(), spans.end());
+    add(Run::Clear, first, vf);
+    int at = vf;  // columns before it are laid
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        auto [from, to] = spans[k];
+        if (to <= from || to <= at) continue;
+        from = std::max(from, at);
+        while (k + 1 < spans.size() && spans[k + 1].first <= to && spans[k + 1].second > to)
+            to = spans[++k].second;
+        add(Run::Sampled, at, from);
+        add(Run::Middle, from, to);
+        at = to;
+    }
+    add(Run::Sampled, at, vl);
+    add(Run::Clear, vl, last);
+    return runs;
 }
 
 void TurnedSampler::BlendRow(int row, int width, SDL_Surface* surface,
                              std::uint32_t* scratch) const {
-    const Spans s = Row(row, scratch, width);
+    const Runs runs = Row(row, scratch, width);
     const int x = m_origin.x, y = m_origin.y + row;
-    // Spans of one value blend as one colour; a clear one leaves the output as it is.
-    const auto fill = [&](int first, int last, std::uint32_t argb) {
-        if (last > first && (argb >> 24) != 0)
-            SurfaceBlend::Fill(surface, {x + first, y, last - first, 1}, argb);
-    };
-    fill(s.first, s.visibleFirst, m_clearTinted);
-    SurfaceBlend::BlendRow(surface, x + s.visibleFirst, y, scratch + s.visibleFirst,
-                           s.middleFirst - s.visibleFirst);
-    fill(s.middleFirst, s.middleLast, m_middleTinted);
-    SurfaceBlend::BlendRow(surface, x + s.middleLast, y, scratch + s.middleLast,
-                           s.visibleLast - s.middleLast);
-    fill(s.visibleLast, s.last, m_clearTinted);
+    for (int k = 0; k < runs.count; ++k) {
+        const Run& r = runs.run[static_cast<std::size_t>(k)];
+        if (r.kind == Run::Sampled) {
+            SurfaceBlend::BlendRow(surface, x + r.first, y, scratch + r.first, r.last - r.first);
+            continue;
+        }
+        // A run of one value blends as one colour; a clear one leaves the output as it is.
+        const std::uint32_t argb = r.kind == Run::Clear ? m_clearTinted : m_middleTinted;
+        if ((argb >> 24) != 0)
+            SurfaceBlend::Fill(surface, {x + r.first, y, r.last - r.first, 1}, argb);
+    }
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ struct TexelRect {
 
 /// Where a sprite's texels are of one value, found once per sprite.
 struct SpriteRegions {
-    TexelRect middle;   // a rectangle around the centre texel, every texel of its value
+    // Rectangles around the centre texel, every texel of its value: the largest square-ish
+    // one, and the widest and tallest ones (a rounded shape's arms between its corners).
+    std::array<TexelRect, 3> middles;
     TexelRect visible;  // every texel outside this rectangle has its value (the clear texel)
 
     static SpriteRegions Find(const SpriteImage& image);
@@ -81,15 +83,19 @@ class TurnedSampler {
                   const Affine& m, std::array<float, 4> xs, std::array<float, 4> ys, int border,
                   SDL_Point origin);
 
-    /// Where a row's texels are sampled, of the middle's value and clear, by column: sampled in
-    /// [visibleFirst, middleFirst) and [middleLast, visibleLast), the middle's value in
-    /// [middleFirst, middleLast), clear in the rest of [first, last), 0 outside it.
-    struct Spans {
-        int first, last, visibleFirst, visibleLast, middleFirst, middleLast;
+    /// A row's columns [first, last) by what they hold: clear texels, the middles' value, or
+    /// texels sampled one by one. Runs cover the sprite's columns in order; 0 lies around them.
+    struct Run {
+        enum Kind { Clear, Middle, Sampled } kind;
+        int first, last;
+    };
+    struct Runs {
+        std::array<Run, 2 * 3 + 3> run;  // clear, (sampled, middle) per middle, sampled, clear
+        int count = 0;
     };
     /// Output row origin.y + row, columns origin.x .. origin.x + width - 1, into out: the tinted
     /// nearest texel of each pixel's centre, 0 where the sprite does not lie.
-    Spans Row(int row, std::uint32_t* out, int width) const;
+    Runs Row(int row, std::uint32_t* out, int width) const;
     /// The same row blended straight into `surface` (see SurfaceBlend::Works) as SDL blends a
     /// copy of it, `scratch` holding width pixels; the tint's alpha must be below 255.
     void BlendRow(int row, int width, SDL_Surface* surface, std::uint32_t* scratch) const;
@@ -106,7 +112,6 @@ class TurnedSampler {
     std::uint32_t Sample(const Line& x, const Line& y, int col) const;
     // Narrows [first, last) to the columns whose texel along `line` lies in [t0, t1].
     void Span(const Line& line, int t0, int t1, int& first, int& last) const;
-    void Sampled(const Line& x, const Line& y, std::uint32_t* out, int first, int last) const;
 
     const SpriteImage& m_image;
     SDL_Color m_color;
@@ -114,7 +119,8 @@ class TurnedSampler {
     float m_ia, m_ib, m_ic, m_id;  // output to sign-adjusted local: the inverse of m
     float m_tx, m_ty;
     SDL_Point m_origin;
-    TexelRect m_middle, m_visible;
+    std::array<TexelRect, 3> m_middles;
+    TexelRect m_visible;
     std::uint32_t m_middleTinted, m_clearTinted;
 };
 

@@ -118,15 +118,19 @@ TEST(TurnedSamplerTest, RegionsHoldOneValue) {
         for (int v = 0; v < n; ++v)
             for (int u = 0; u < n; ++u) {
                 const std::uint32_t t = image.pixels[static_cast<std::size_t>(v * n + u)];
-                if (u >= r.middle.u0 && u <= r.middle.u1 && v >= r.middle.v0 && v <= r.middle.v1)
-                    ASSERT_EQ(t, r.middle.value) << u << "," << v;
+                for (const TexelRect& m : r.middles)
+                    if (u >= m.u0 && u <= m.u1 && v >= m.v0 && v <= m.v1)
+                        ASSERT_EQ(t, m.value) << u << "," << v;
                 if (u < r.visible.u0 || u > r.visible.u1 || v < r.visible.v0 || v > r.visible.v1)
                     ASSERT_EQ(t, r.visible.value) << u << "," << v;
             }
     }
     const SpriteImage box = SpriteRaster::Rasterize({SpriteShape::Box, SpriteSize::Large});
     const SpriteRegions r = SpriteRegions::Find(box);
-    EXPECT_GT((r.middle.u1 - r.middle.u0 + 1) * (r.middle.v1 - r.middle.v0 + 1), 380 * 380);
+    const TexelRect& square = r.middles[0];
+    EXPECT_GT((square.u1 - square.u0 + 1) * (square.v1 - square.v0 + 1), 380 * 380);
+    EXPECT_GT(r.middles[1].u1 - r.middles[1].u0, square.u1 - square.u0) << "wider";
+    EXPECT_GT(r.middles[2].v1 - r.middles[2].v0, square.v1 - square.v0) << "taller";
     EXPECT_LT(r.visible.u0, 60);
     EXPECT_GT(r.visible.u0, 40) << "the clear margin around the box";
 }
