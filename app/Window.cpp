@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/FramePacer.h"
@@ -191,22 +192,21 @@ struct Prepared {
 };
 
 std::unique_ptr<Prepared> Prepare(const Options& options) {
+    // The fonts are looked up on a thread of their own meanwhile: nothing here needs them.
+    std::future<engine::FontLibrary> fonts =
+        std::async(std::launch::async, [] { return engine::FontLibrary(); });
     auto host = std::make_unique<GameHost>(options);
     const bool found = host->HasScene(options.scene);
     if (found) host->LoadScene(options.scene);
-    // Its first frame updated too, drawn by the window once it is open.
+    // Its first frame updated too, drawn by the window once it is open, and the sprites that
+    // frame shows rasterised, so drawing it does not wait for them.
     const bool update = found && (!options.frames || *options.frames > 0);
     if (update) host->Update(GameHost::kFixedStepSec);
-    // The first frame's sprites are rasterised while the fonts are looked up, so drawing it
-    // does not wait for them.
-    std::future<std::vector<engine::RasterizedSprite>> sprites;
+    std::vector<engine::RasterizedSprite> sprites;
     if (const engine::Scene* scene = host->scene())
-        sprites =
-            std::async(std::launch::async, engine::Renderer::RasterizeShown, std::cref(*scene));
-    std::unique_ptr<Prepared> prepared(
-        new Prepared{std::move(host), found, update, engine::FontLibrary(), {}});
-    if (sprites.valid()) prepared->sprites = sprites.get();
-    return prepared;
+        sprites = engine::Renderer::RasterizeShown(*scene);
+    return std::unique_ptr<Prepared>(
+        new Prepared{std::move(host), found, update, fonts.get(), std::move(sprites)});
 }
 
 }  // namespace
@@ -235,8 +235,11 @@ int Window::Run(const Options& options) {
     // The game is prepared on a second thread while SDL connects to the display and opens the
     // window, and handed over before the first frame; a failure to prepare it (the save cannot
     // be read) is thrown here, on this thread, once the window is up.
-    std::future<std::unique_ptr<Prepared>> preparing =
-        std::async(std::launch::async, Prepare, std::cref(options));
+    // The result is handed over as soon as it is made; the thread's own exit is waited for
+    // only when the start ends.
+    std::packaged_task<std::unique_ptr<Prepared>(const Options&)> prepare(Prepare);
+    std::future<std::unique_ptr<Prepared>> preparing = prepare.get_future();
+    std::jthread preparer(std::move(prepare), std::cref(options));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SayNoDisplay(std::string("SDL cannot start its video: ") + SDL_GetError());
         return 1;
