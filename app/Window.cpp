@@ -17,6 +17,7 @@
 #include "platform/engine/Input.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/SdlDeviceLanguage.h"
 
 namespace app {
 
@@ -237,9 +238,13 @@ int Window::Run(const Options& options) {
     // be read) is thrown here, on this thread, once the window is up.
     // The result is handed over as soon as it is made; the thread's own exit is waited for
     // only when the start ends.
+    // SDL's hints are not safe to read on one thread while another starts SDL's video, so the
+    // device's language (a hint SDL reads) is read here, once, before the game is prepared.
+    Options preparedOptions = options;
+    if (!preparedOptions.lang) preparedOptions.lang = services::SdlDeviceLanguage().LanguageCode();
     std::packaged_task<std::unique_ptr<Prepared>(const Options&)> prepare(Prepare);
     std::future<std::unique_ptr<Prepared>> preparing = prepare.get_future();
-    std::jthread preparer(std::move(prepare), std::cref(options));
+    std::jthread preparer(std::move(prepare), std::cref(preparedOptions));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SayNoDisplay(std::string("SDL cannot start its video: ") + SDL_GetError());
         return 1;
