@@ -114,13 +114,18 @@ TurnedSampler::TurnedSampler(const SpriteImage& image, const SpriteRegions& regi
       m_tx(m.tx),
       m_ty(m.ty),
       m_origin(origin),
-      m_middles(regions.middles),
-      m_visible(regions.visible),
+      m_rects{regions.visible, regions.middles[0], regions.middles[1], regions.middles[2]},
       m_middleTinted(Tint(regions.middles[0].value, color)),
       m_clearTinted(Tint(regions.visible.value, color)) {
     const float det = m.a * m.d - m.b * m.c;
     m_ia = m.d / det * m_ax.sign(), m_ic = -m.c / det * m_ax.sign();
     m_ib = -m.b / det * m_ay.sign(), m_id = m.a / det * m_ay.sign();
+    for (std::size_t k = 0; k < m_rects.size(); ++k) {
+        const TexelRect& r = m_rects[k];
+        m_locals[k] = {
+            m_ax.Local(static_cast<float>(r.u0)), m_ax.Local(static_cast<float>(r.u1 + 1)),
+            m_ay.Local(static_cast<float>(r.v0)), m_ay.Local(static_cast<float>(r.v1 + 1))};
+    }
 }
 
 std::uint32_t TurnedSampler::Tint(std::uint32_t t, SDL_Color color) {
@@ -142,16 +147,25 @@ std::uint32_t TurnedSampler::Sample(const Line& x, const Line& y, int col) const
                 m_color);
 }
 
-void TurnedSampler::Span(const Line& line, int t0, int t1, int& first, int& last) const {
+void TurnedSampler::Span(const Line& line, int t0, int t1, float l0, float l1, int& first,
+                         int& last) const {
     const int lo = first, hi = last, n = m_image.size;
     if (t1 < t0) {
         last = first;
         return;
     }
-    // Where the texel coordinate lies in [t0, t1 + 1), then each end moved to the first column
-    // the sampling itself puts in or out: a row's texels run monotonically along each axis.
-    Narrow(line.start, line.step, line.axis->Local(static_cast<float>(t0)),
-           line.axis->Local(static_cast<float>(t1 + 1)), first, last);
+    // About where the texel coordinate lies in [t0, t1 + 1), then each end moved to the first
+    // column the sampling itself puts in or out: a row's texels run monotonically along each
+    // axis.
+    if (line.step == 0) {
+        if (line.start < l0 || line.start >= l1) last = first;
+    } else {
+        float a = (l0 - line.start) * line.inverse, b = (l1 - line.start) * line.inverse;
+        if (a > b) std::swap(a, b);
+        const float lo0 = static_cast<float>(lo), hi0 = static_cast<float>(hi);
+        first = static_cast<int>(std::ceil(std::clamp(a, lo0, hi0)));
+        last = static_cast<int>(std::ceil(std::clamp(b, lo0, hi0)));
+    }
     const auto in = [&](int col) {
         const int t = line.Texel(col, n);
         return t >= t0 && t <= t1;
@@ -163,10 +177,19 @@ void TurnedSampler::Span(const Line& line, int t0, int t1, int& first, int& last
     while (last < hi && in(last)) ++last;
 }
 
-TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width) const {
+void TurnedSampler::Span(const Line& x, const Line& y, std::size_t rect, int& first,
+                         int& last) const {
+    const TexelRect& r = m_rects[rect];
+    const std::array<float, 4>& l = m_locals[rect];
+    Span(x, r.u0, r.u1, l[0], l[1], first, last);
+    Span(y, r.v0, r.v1, l[2], l[3], first, last);
+}
+
+TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width, bool ones) const {
     const float sx = static_cast<float>(m_origin.x) + 0.5f - m_tx;
     const float sy = static_cast<float>(m_origin.y + row) + 0.5f - m_ty;
-    const Line x{m_ia * sx + m_ic * sy, m_ia, &m_ax}, y{m_ib * sx + m_id * sy, m_ib, &m_ay};
+    const Line x{m_ia * sx + m_ic * sy, m_ia, m_ia != 0 ? 1 / m_ia : 0, &m_ax},
+        y{m_ib * sx + m_id * sy, m_ib, m_ib != 0 ? 1 / m_ib : 0, &m_ay};
     int first = 0, last = width;
     Narrow(x.start, x.step, m_ax.lo(), m_ax.hi(), first, last);
     Narrow(y.start, y.step, m_ay.lo(), m_ay.hi(), first, last);
@@ -180,13 +203,12 @@ TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width) c
         runs.run[static_cast<std::size_t>(runs.count++)] = {kind, from, to};
         if (kind == Run::Sampled) {
             for (int col = from; col < to; ++col) out[col] = Sample(x, y, col);
-        } else {
+        } else if (ones) {
             std::fill(out + from, out + to, kind == Run::Clear ? m_clearTinted : m_middleTinted);
         }
     };
     int vf = first, vl = last;  // the columns inside the visible rectangle, clear around them
-    Span(x, m_visible.u0, m_visible.u1, vf, vl);
-    Span(y, m_visible.v0, m_visible.v1, vf, vl);
+    Span(x, y, 0, vf, vl);
     if (vf >= vl) {
         add(Run::Clear, first, last);
         return runs;
@@ -195,8 +217,7 @@ TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width) c
     std::array<std::pair<int, int>, 3> spans{};
     for (std::size_t k = 0; k < spans.size(); ++k) {
         int mf = vf, ml = vl;
-        Span(x, m_middles[k].u0, m_middles[k].u1, mf, ml);
-        Span(y, m_middles[k].v0, m_middles[k].v1, mf, ml);
+        Span(x, y, k + 1, mf, ml);
         spans[k] = {mf, mf < ml ? ml : mf};
     }
     std::sort(spans.begin(), spans.end());
@@ -219,7 +240,7 @@ TurnedSampler::Runs TurnedSampler::Row(int row, std::uint32_t* out, int width) c
 
 void TurnedSampler::BlendRow(int row, int width, SDL_Surface* surface,
                              std::uint32_t* scratch) const {
-    const Runs runs = Row(row, scratch, width);
+    const Runs runs = Row(row, scratch, width, false);
     const int x = m_origin.x, y = m_origin.y + row;
     for (int k = 0; k < runs.count; ++k) {
         const Run& r = runs.run[static_cast<std::size_t>(k)];

@@ -95,7 +95,8 @@ class TurnedSampler {
     };
     /// Output row origin.y + row, columns origin.x .. origin.x + width - 1, into out: the tinted
     /// nearest texel of each pixel's centre, 0 where the sprite does not lie.
-    Runs Row(int row, std::uint32_t* out, int width) const;
+    /// Runs of one value are left out of `out` unless `ones` (they are filled, not sampled).
+    Runs Row(int row, std::uint32_t* out, int width, bool ones = true) const;
     /// The same row blended straight into `surface` (see SurfaceBlend::Works) as SDL blends a
     /// copy of it, `scratch` holding width pixels; the tint's alpha must be below 255.
     void BlendRow(int row, int width, SDL_Surface* surface, std::uint32_t* scratch) const;
@@ -106,12 +107,16 @@ class TurnedSampler {
   private:
     struct Line {
         float start, step;  // the row's sign-adjusted local coordinate at column 0, and per column
+        float inverse;      // 1 / step, 0 for a step of 0
         const SliceAxis* axis;
         int Texel(int col, int n) const;
     };
     std::uint32_t Sample(const Line& x, const Line& y, int col) const;
     // Narrows [first, last) to the columns whose texel along `line` lies in [t0, t1].
-    void Span(const Line& line, int t0, int t1, int& first, int& last) const;
+    // Local coordinates l0, l1 are about where the texel coordinate reaches t0 and t1 + 1.
+    void Span(const Line& line, int t0, int t1, float l0, float l1, int& first, int& last) const;
+    // A rectangle's columns along a row: Span for both axes.
+    void Span(const Line& x, const Line& y, std::size_t rect, int& first, int& last) const;
 
     const SpriteImage& m_image;
     SDL_Color m_color;
@@ -119,8 +124,8 @@ class TurnedSampler {
     float m_ia, m_ib, m_ic, m_id;  // output to sign-adjusted local: the inverse of m
     float m_tx, m_ty;
     SDL_Point m_origin;
-    std::array<TexelRect, 3> m_middles;
-    TexelRect m_visible;
+    std::array<TexelRect, 4> m_rects;              // the visible rectangle, then the middles
+    std::array<std::array<float, 4>, 4> m_locals;  // each rect's edges in local coordinates
     std::uint32_t m_middleTinted, m_clearTinted;
 };
 
