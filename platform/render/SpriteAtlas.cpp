@@ -51,24 +51,25 @@ bool MiddleEmpty(const SpriteImage& image, int border) {
 
 }  // namespace
 
-bool SpriteAtlas::UniformMiddleColumns(Sprite sprite) const {
+bool SpriteAtlas::FlagOf(const std::array<bool, kSlots>& flags, Sprite sprite) {
     const int shape = static_cast<int>(sprite.shape);
-    return shape > 0 && shape < kSpriteShapeCount && m_uniformColumns[Slot(sprite)];
+    return shape > 0 && shape < kSpriteShapeCount && flags[Slot(sprite)];
+}
+
+bool SpriteAtlas::UniformMiddleColumns(Sprite sprite) const {
+    return FlagOf(m_uniformColumns, sprite);
 }
 
 bool SpriteAtlas::UniformMiddleRows(Sprite sprite) const {
-    const int shape = static_cast<int>(sprite.shape);
-    return shape > 0 && shape < kSpriteShapeCount && m_uniformRows[Slot(sprite)];
+    return FlagOf(m_uniformRows, sprite);
 }
 
 bool SpriteAtlas::Uniform(Sprite sprite) const {
-    const int shape = static_cast<int>(sprite.shape);
-    return shape > 0 && shape < kSpriteShapeCount && m_uniform[Slot(sprite)];
+    return FlagOf(m_uniform, sprite);
 }
 
 bool SpriteAtlas::EmptyMiddle(Sprite sprite) const {
-    const int shape = static_cast<int>(sprite.shape);
-    return shape > 0 && shape < kSpriteShapeCount && m_emptyMiddle[Slot(sprite)];
+    return FlagOf(m_emptyMiddle, sprite);
 }
 
 bool SpriteAtlas::OneColourMiddle(Sprite sprite, std::uint32_t& argb) const {

@@ -65,6 +65,8 @@ class SpriteAtlas {
     SDL_Texture* Make(Sprite sprite, const SpriteImage& image);
 
     static constexpr int kSlots = kSpriteShapeCount * 2;
+    /// One of the flags of what a sprite's texels hold; false for no sprite.
+    static bool FlagOf(const std::array<bool, kSlots>& flags, Sprite sprite);
     SDL_Renderer* m_renderer;
     std::array<SDL_Texture*, kSlots> m_textures{};
     std::array<bool, kSlots> m_failed{};
